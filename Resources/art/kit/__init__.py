@@ -1,0 +1,1 @@
+"""The materials and helpers that all of Tavo's pictures are drawn with."""
