@@ -1,7 +1,7 @@
 # What a build may choose. The values reach the code through the generated BuildSettings.h.
 
 set(TAVO_DB_PASSWORD "Lantern7Moss" CACHE STRING "Password of the level and save databases: 12 letters and digits")
-set(TAVO_REPORT_KEY "tavo-hall-report" CACHE STRING "AES key of the game hall's event reports: 16 characters")
+set(TAVO_REPORT_KEY "TavoHallReport16" CACHE STRING "AES key of the game hall's event reports: 16 letters and digits")
 set(TAVO_UPDATE_SERVER "https://updates.tavo.invalid" CACHE STRING "Address of the data update server")
 set(TAVO_SHARE_SITE "https://share.tavo.invalid" CACHE STRING "Address of the site that serves shared content")
 set(TAVO_UICONFIG_OUTPUT "${PROJECT_SOURCE_DIR}/Resources/data/uiconfig" CACHE FILEPATH
