@@ -6,6 +6,8 @@ Sizes are in points, with the origin at the top left; `body` is the SVG inside t
 import sys
 from dataclasses import dataclass
 
+from kit.svg import with_definitions
+
 SPRITE_DENSITY = 1.5
 
 
@@ -23,7 +25,7 @@ class Picture:
         return (
             '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             f'width="{self.width:g}" height="{self.height:g}" viewBox="0 0 {self.width:g} {self.height:g}">'
-            f"{self.body}</svg>"
+            f"{with_definitions(self.body, self.density)}</svg>"
         )
 
 
