@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "game/Polyline.h"
+
+/// What lies under the chains: the level's background and, along each path, the road with its shadow.
+///
+/// A road is a triangle strip, built once from the loaded paths and tiled with one picture. Its shadow is
+/// the same strip, a little lower and to the left.
+class BgLayer : public vorla::Layer {
+public:
+    /// Vertices in pairs, one from each edge, with their texture coordinates.
+    struct Strip {
+        Polyline positions;
+        Polyline texCoords;
+    };
+
+    bool init() override;
+    void onExit() override;
+
+    const std::vector<Polyline>& getRoadStrips() const { return m_RoadStrips; }
+    const std::vector<Polyline>& getRoadTexCoords() const { return m_RoadTexCoords; }
+
+    /// Builds another kind of shadow, which is not drawn: the one that the kerbs cast onto the road.
+    void shadow();
+    const std::vector<Strip>& getKerbShadows() const { return m_KerbShadows; }
+
+protected:
+    void draw(vorla::Renderer& renderer, const vorla::Transform& transform, vorla::Color4B tint) override;
+
+private:
+    void initBg();
+    void initData();
+    void genPath();
+    void vectorToArray();
+    void deleteData();
+    void onDraw(vorla::Renderer& renderer, const vorla::Transform& transform) const;
+    void drawStrips(vorla::Renderer& renderer, const vorla::Texture* texture,
+                    const std::vector<Polyline>& positions) const;
+
+    void shadowPos();
+    void castKerbShadow(const Polyline& innerStrip, int side);
+    void shadowTexPos();
+
+    /// v grows by 1 for each `tileLength` along the strip's first edge, whose u is `firstU`.
+    static Polyline tileAlong(const Polyline& strip, float tileLength, float firstU);
+
+    vorla::CustomCommand m_RenderCommand;
+    vorla::Handle<vorla::Sprite> m_RoadSprite;
+    vorla::Handle<vorla::Texture> m_RoadTexture;
+    vorla::Handle<vorla::Texture> m_ShadowTexture;
+    float m_HalfWidth = 0;
+
+    // Per drawn path
+    std::vector<Polyline> m_RoadStrips;
+    std::vector<Polyline> m_RoadTexCoords;
+    std::vector<Polyline> m_InnerStrips;  ///< Between the kerbs.
+
+    // What the graphics device reads, until the layer exits
+    std::vector<Polyline> m_PosArrays;
+    std::vector<Polyline> m_ShadowPosArrays;
+    std::vector<Polyline> m_TexCoordArrays;
+    std::vector<int> m_VertexCounts;
+
+    std::vector<Strip> m_KerbShadows;
+    bool m_ShadowOnFarSide = false;
+    float m_ShadowLength = 0;
+    vorla::Vec2 m_LightDirection;
+};
