@@ -49,7 +49,7 @@ struct Vec2 {
     }
 
     /// Turned counter-clockwise about a pivot.
-    Vec2 rotated(float radians, Vec2 pivot = {}) const {
+    Vec2 rotated(float radians, Vec2 pivot = {0, 0}) const {
         const Vec2 turn = fromAngle(radians);
         const Vec2 arm = *this - pivot;
         return pivot + Vec2{arm.x * turn.x - arm.y * turn.y, arm.x * turn.y + arm.y * turn.x};
