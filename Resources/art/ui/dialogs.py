@@ -1,0 +1,68 @@
+"""The boards of the options, help, revive, rating, unlock and exit dialogs."""
+from kit.lettering import engraved
+from kit.materials import star
+from kit.package import frame
+from kit.palette import AMBER, CRIMSON, VIOLET
+from kit.svg import place
+from ui.atlases import LEVEL, TITLE, centred
+from ui.boards import HEADROOM, board, panel, recess
+from ui.emblems import rekindled_lantern, sunburst
+from ui.ornaments import bar_fill, enamel_plate, groove, padlock
+
+
+def _options():
+    body = board(700, 380, "OPTIONS", ribbon_width=380)
+    captions = (("Music",), ("Sound",), ("Colour-blind", "marbles"), ("Leader", "board"))
+    for column, lines in enumerate(captions):
+        x = -222 + column * 148
+        body += recess(x - 69, 100, 138, 224, 18)
+        top = 288 - (len(lines) - 1) * 12
+        body += "".join(engraved(words, x, top + row * 24, 22) for row, words in enumerate(lines))
+    return body
+
+
+def _revive(words, ribbon_width, trimmed):
+    frame_and_title = board(600, 370, "KEEP GOING?", CRIMSON, ribbon_width=ribbon_width, trimmed=trimmed)
+    return frame_and_title + place(rekindled_lantern(), 0, 136) + engraved(words, 0, 236, 28)
+
+
+def _rating():
+    stars = "".join(star(step * 92, 140 + step * step * 5, 44 - abs(step) * 4, True, step * 7) for step in range(-2, 3))
+    return (
+        board(600, 368, "ENJOYING TAVO?", CRIMSON, ribbon_width=470, trimmed=False)
+        + place(sunburst(140, "#ffb820"), 0, 142, (1.8, 0.62))
+        + stars
+        + engraved("A rating helps the gardens grow.", 0, 238, 30)
+        + engraved("It only takes a moment!", 0, 276, 25)
+    )
+
+
+def _unlock():
+    """The game writes the number of stars on the plate, to the right of the star."""
+    return (
+        board(620, 404, "LOCKED", VIOLET)
+        + engraved("Stars needed to open the way", 0, 84, 29)
+        + enamel_plate(-136, 116, 272, 78, 24, [VIOLET[1], *VIOLET[2:], VIOLET[4]])
+        + star(-84, 157, 29)
+        + padlock(-202, 156, 0.9) + padlock(202, 156, 0.9)
+        + engraved("Replay levels to earn more stars", 0, 226, 22)
+    )
+
+
+def _exit():
+    captions = ((-196, "Quit"), (0, "Share"), (196, "Keep playing"))
+    body = board(660, 290, "LEAVING?", trimmed=False)
+    return body + "".join(engraved(words, x, 216, 27) for x, words in captions)
+
+
+def pictures():
+    yield frame(TITLE, "Option_bg.png", 900, 520, place(_options(), 450, HEADROOM))
+    yield frame(TITLE, "Help_bg.png", 980, 750, place(board(810, 644, "HOW TO PLAY", ribbon_width=440), 490, 70))
+    countdown = groove(-203, 273, 406, 26)
+    yield panel("reborn_bg", 800, 520, _revive("Watch a video to roll the chain back", 360, True) + countdown)
+    yield centred(LEVEL, "reborn_jindutiao.png", 400, 20, bar_fill(400, 20, AMBER))
+    offer = _revive("Rate Tavo to roll the chain back", 360, False) + engraved("and play on!", 0, 274, 28)
+    yield panel("Gameresault_reborn_bg", 660, 520, offer, 0.478)
+    yield panel("Gameresault_ratetocontinue_bg", 700, 520, _rating(), 0.477)
+    yield panel("Gamelevelunlock_bg", 820, 560, _unlock())
+    yield panel("exitGamePanel", 700, 420, _exit())
