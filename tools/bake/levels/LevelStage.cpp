@@ -11,6 +11,7 @@ namespace bake {
 void bakeLevels(const fs::path& resources, const fs::path& outputFolder) {
     const Campaign campaign = readCampaign(resources / "levels");
     const fs::path data = outputFolder / "data";
+    fs::remove_all(data / "all_maptxt");  // A level's file changes its name with its number of paths.
     for (const LevelDesign& level : campaign.levels) {
         writeFile(data / "all_maptxt" / (pathName(level) + ".txt"), pathFileText(level));
     }
