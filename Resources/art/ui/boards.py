@@ -67,7 +67,7 @@ def _trimmings(width, height, style):
         + gear(edge - 10, height * 0.42, 56, 13, 5, style.metal)
         + gear(edge + 4, height * 0.42 + 80, 33, 9, 0, style.cogs)
         + "".join(
-            sprig(side * (edge - 42), 38, 122, -90 + side * 62, *style.leaves)
+            sprig(side * (edge - 42), 40, 116, -90 + side * 62, *style.leaves)
             + sprig(side * (edge - 32), height - 34, 104, 90 - side * 62, *style.leaves)
             for side in (-1, 1)
         )

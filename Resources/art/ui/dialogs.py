@@ -41,7 +41,7 @@ def _unlock():
     """The game writes the number of stars on the plate, to the right of the star."""
     return (
         board(620, 404, "LOCKED", VIOLET)
-        + engraved("Stars needed to open the way", 0, 84, 29)
+        + engraved("Stars needed to pass", 0, 86, 29)
         + enamel_plate(-136, 116, 272, 78, 24, [VIOLET[1], *VIOLET[2:], VIOLET[4]])
         + star(-84, 157, 29)
         + padlock(-202, 156, 0.9) + padlock(202, 156, 0.9)
