@@ -37,7 +37,10 @@ def text(words, x, y, size, fill="#ffffff", anchor="middle", weight=800, **attri
 
 def engraved(words, x, y, size, anchor="middle", weight=700, ink="#55280e"):
     """Dark text pressed into parchment."""
-    return text(words, x, y + 1.3, size, "#fff6dc", anchor, weight) + text(words, x, y, size, ink, anchor, weight)
+    return (
+        text(words, x, y + 1.3, size, "#fff6dc", anchor, weight)
+        + text(words, x, y, size, ink, anchor, weight)
+    )
 
 
 def outline(words, x, y, size, colour=OUTLINE, width=OUTLINE_WIDTH, **attributes):

@@ -35,7 +35,8 @@ def _sheet(width, height, style):
     shape = (_BORDER - width / 2, _BORDER, width - 2 * _BORDER, height - 2 * _BORDER, 20)
     grain = svg_filter(
         noise_step(0.008, 4, 2) + grey_step("noise", "grey", 1.7) + ramp_step(style.sheet, "grey", "colour")
-        + noise_step(0.5, 2) + diffuse_step("noise", 0.18, 52) + combine_step("colour", "lit", 1.27) + KEEP_SHAPE,
+        + noise_step(0.5, 2) + diffuse_step("noise", 0.18, 52) + combine_step("colour", "lit", 1.27)
+        + KEEP_SHAPE,
         0,
     )
     age = radial([(0, "#ffffff", 0.08), (0.65, "#a06420", 0), (1, "#6a300c", 0.42)], 0.52, 0.45, 0.72)
@@ -54,7 +55,9 @@ def _fittings(width, height, style):
             body += brass(place(cap, x, y, (-side, down)), 2.6, style.metal)
             body += jewel(x - side * 24, y + down * 24, 7.5, style.jewels)
         gaps = round((height - 220) / 80)
-        body += "".join(rivet(x - side * 23, 110 + step * (height - 220) / gaps, 3.4) for step in range(gaps + 1))
+        body += "".join(
+            rivet(x - side * 23, 110 + step * (height - 220) / gaps, 3.4) for step in range(gaps + 1)
+        )
     return body
 
 

@@ -39,7 +39,10 @@ def pictures():
     yield centred(MAP, "maps_guanka_shadow.png", 180, 180, shadow)
     # The count is written at 0.65 of the card's width.
     yield frame(MAP, "chapter_totalstar_bg.png", 140, 50, plaque(18, 7, 120, 36, 16, 4) + star(27, 25, 19))
-    title = enamel_plate(-54, -17, 108, 34, 12, CRIMSON, 4, COPPER) + label("BOSS", 0, -1, 26, edge=CRIMSON[4])
+    title = (
+        enamel_plate(-54, -17, 108, 34, 12, CRIMSON, 4, COPPER)
+        + label("BOSS", 0, -1, 26, edge=CRIMSON[4])
+    )
     yield centred(MAP, "maps_bosstittle.png", 124, 48, title)
     yield centred(MAP, "maps_coomingsoon.png", 250, 270, _signpost())
     yield frame(MAP, "AllButton_score.png", 216, 80, plaque(30, 11, 178, 58, 26, 6))

@@ -27,7 +27,9 @@ def _revive(words, ribbon_width, trimmed):
 
 
 def _rating():
-    stars = "".join(star(step * 92, 140 + step * step * 5, 44 - abs(step) * 4, True, step * 7) for step in range(-2, 3))
+    stars = "".join(
+        star(step * 92, 140 + step * step * 5, 44 - abs(step) * 4, True, step * 7) for step in range(-2, 3)
+    )
     return (
         board(600, 368, "ENJOYING TAVO?", CRIMSON, ribbon_width=470, trimmed=False)
         + place(sunburst(140, "#ffb820"), 0, 142, (1.8, 0.62))
@@ -57,7 +59,8 @@ def _exit():
 
 def pictures():
     yield frame(TITLE, "Option_bg.png", 900, 520, place(_options(), 450, HEADROOM))
-    yield frame(TITLE, "Help_bg.png", 980, 750, place(board(810, 644, "HOW TO PLAY", ribbon_width=440), 490, 70))
+    lessons = board(810, 644, "HOW TO PLAY", ribbon_width=440)
+    yield frame(TITLE, "Help_bg.png", 980, 820, place(lessons, 490, 105))
     countdown = groove(-203, 273, 406, 26)
     yield panel("reborn_bg", 800, 520, _revive("Watch a video to roll the chain back", 360, True) + countdown)
     yield centred(LEVEL, "reborn_jindutiao.png", 400, 20, bar_fill(400, 20, AMBER))

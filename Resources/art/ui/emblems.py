@@ -39,7 +39,10 @@ def spent_lantern():
 
 def rekindled_lantern():
     """A lantern burning brightly between two chains that roll away from it."""
-    chains = marble_row(-92, 22, ("red", "yellow", "blue"), 20, -1) + marble_row(92, 22, ("green", "purple", "red"), 20)
+    chains = (
+        marble_row(-92, 22, ("red", "yellow", "blue"), 20, -1)
+        + marble_row(92, 22, ("green", "purple", "red"), 20)
+    )
     glints = sparkle(58, -34, 15, "#ffb030") + sparkle(-56, -20, 11, "#ffb030")
     return glow(0, 4, 130, "#ffa820", 0.85) + chains + lantern(0, 6, 1.3) + glints
 

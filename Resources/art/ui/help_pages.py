@@ -77,9 +77,13 @@ def _swapping():
 
 
 def _matching():
-    burst = glow(180, 38, 66, "#ffd070") + _chain(150, 38, "red red red") + sparkle(152, 22, 14) + sparkle(212, 48, 12)
+    burst = (
+        glow(180, 38, 66, "#ffd070") + _chain(150, 38, "red red red")
+        + sparkle(152, 22, 14) + sparkle(212, 48, 12)
+    )
     return (
-        _road(38) + _chain(30, 38, "green yellow blue blue") + _chain(240, 38, "blue purple green yellow") + burst
+        _road(38) + _chain(30, 38, "green yellow blue blue") + _chain(240, 38, "blue purple green yellow")
+        + burst
         + _road(112) + _chain(75, 112, "green yellow") + _chain(225, 112, "purple green yellow")
         + glow(165, 112, 66, "#a0e0ff") + _chain(135, 112, "blue blue blue")
         + _arrow(34, 76, 90) + label("COMBO!", 165, 82, 24, GOLD)
@@ -133,13 +137,25 @@ def _items():
 def pictures():
     yield frame(TITLE, "Help_tips_bg.png", _WIDTH, _HEIGHT, recess(3, 3, _WIDTH - 6, _HEIGHT - 7, 20))
     lessons = (
-        _lesson(_aiming(), "AIM AND SHOOT", "Tap where the marble should", "go, or drag to aim and let go", "to fire."),
-        _lesson(_swapping(), "SWAP MARBLES", "Wrong colour? Tap the cannon", "to swap it for the marble that", "is waiting."),
-        _lesson(_matching(), "MATCH THREE", "Three or more of a colour burst.", "If the gap closes on another", "match, you score a combo."),
-        _lesson(_danger(), "MIND THE HOLE", "Clear every marble to win.", "If the chain reaches the hole,", "the level is lost."),
-        _lesson(_moving(), "CHANGE PLACES", "Tap an empty base to jump", "there. On a rail, drag to slide", "the cannon along."),
+        _lesson(
+            _aiming(), "AIM AND SHOOT", "Tap where the marble should", "go, or drag to aim and let go", "to fire."
+        ),
+        _lesson(
+            _swapping(), "SWAP MARBLES", "Wrong colour? Tap the cannon", "to swap it for the marble that", "is waiting."
+        ),
+        _lesson(
+            _matching(), "MATCH THREE", "Three or more of a colour burst.", "If the gap closes on another", "match, you score a combo."
+        ),
+        _lesson(
+            _danger(), "MIND THE HOLE", "Clear every marble to win.", "If the chain reaches the hole,", "the level is lost."
+        ),
+        _lesson(
+            _moving(), "CHANGE PLACES", "Tap an empty base to jump", "there. On a rail, drag to slide", "the cannon along."
+        ),
         _items(),
-        _lesson(_boss(), "BEAT THE BOSS", "Open a gap in the chain and", "hit the boss until its health is", "gone. Dodge what it fires!"),
+        _lesson(
+            _boss(), "BEAT THE BOSS", "Open a gap in the chain and", "hit the boss until its health is", "gone. Dodge what it fires!"
+        ),
     )
     for number, body in enumerate(lessons, 1):
         yield frame(TITLE, f"Help_tips_{number}.png", _WIDTH, _HEIGHT, body)

@@ -21,7 +21,9 @@ def _card(colours, timber=WOOD, metal=BRASS, field_top=-30):
     gleam = linear([(0, "#ffffff", 0.3), (1, "#ffffff", 0.02)])
     return (
         plaque(-99, -110, 198, 218, 26, 7, timber, metal)
+       
         + group(rect(*field, dome(colours[1:])) + place(watermark, 0, 46 + field_top / 2), inner_shadow(3, 3, 0.7))
+       
         + path(f"M-78 {field_top + 50}v-32q0-12 12-12H66q12 0 12 12v22Q0 {field_top + 28}-78 {field_top + 50}", gleam)
         + brass(rect(*field, stroke=SHEEN, stroke_width=4), 1.1, metal, 1)
     )
@@ -38,10 +40,13 @@ def _empty_stars():
 
 def _chained_lock():
     links = "".join(
-        rect(x - 11, -6.5, 22, 13, 6.5, stroke="#f4f4f4", stroke_width=4) + line(f"M{x + 7} 0h14", "#ffffff", 5)
+        rect(x - 11, -6.5, 22, 13, 6.5, stroke="#f4f4f4", stroke_width=4)
+        + line(f"M{x + 7} 0h14", "#ffffff", 5)
         for x in range(-70, 57, 28)
     ) + rect(59, -6.5, 22, 13, 6.5, stroke="#f4f4f4", stroke_width=4)
-    chain = group(brass(place(links, 0, 14, 1, -14) + place(links, 0, 14, 1, 14), 1.2, STEEL), drop_shadow(2, 1.5))
+    chain = group(
+        brass(place(links, 0, 14, 1, -14) + place(links, 0, 14, 1, 14), 1.2, STEEL), drop_shadow(2, 1.5)
+    )
     return chain + padlock(0, 26, 1.05)
 
 
@@ -52,7 +57,10 @@ def pictures():
     yield centred(MAP, "chapter_card.png", WIDTH, HEIGHT, plain)
     epic = _card(VIOLET, VIOLET_WOOD) + studs + _tag("EPIC", VIOLET)
     yield centred(MAP, "Help_bg_epic.png", WIDTH, HEIGHT, epic)
-    boss = _card(CRIMSON, CHARRED_WOOD, COPPER, -62) + place(boss_mask(), 0, -74, 0.53) + _tag("BOSS", CRIMSON)
+    boss = (
+        _card(CRIMSON, CHARRED_WOOD, COPPER, -62) + place(boss_mask(), 0, -74, 0.53)
+        + _tag("BOSS", CRIMSON)
+    )
     yield centred(MAP, "chapter_card_boss.png", WIDTH, HEIGHT, boss)
     yield centred(MAP, "Gameresault_chapter_star_empty.png", _STRIP_WIDTH, _STRIP_HEIGHT, _empty_stars())
     yield centred(MAP, "chapter_locked.png", 190, 170, _chained_lock())

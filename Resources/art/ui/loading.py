@@ -20,7 +20,10 @@ def _backdrop():
     """The bar's housing, between two lanterns that hang from scrolled brackets."""
     bracket = line("M300-20C300-90 290-172 348-178C392-180 408-150 400-134", "#f0f0f0", 8)
     scroll = line("M300-70C296-110 250-122 244-94C242-78 264-74 266-88", "#e0e0e0", 5)
-    body = gear(-112, -26, 50, 11, 5, OLD_BRASS) + gear(96, -22, 42, 10, 5, OLD_BRASS) + gear(-8, -20, 64, 14, 6)
+    body = (
+        gear(-112, -26, 50, 11, 5, OLD_BRASS) + gear(96, -22, 42, 10, 5, OLD_BRASS)
+        + gear(-8, -20, 64, 14, 6)
+    )
     body += brass(mirrored(bracket + scroll), 2)
     for side in (-1, 1):
         body += sprig(side * 304, 12, 118, 90 - side * 62)
@@ -37,7 +40,9 @@ def _fireflies():
         size = chance.uniform(1, 2.2)
         body += glow(x, y, size * 7, "#e8ff80", 0.7) + circle(x, y, size, "#fffbd0")
         body += "".join(
-            ellipse(x + side * size * 1.6, y - size * 1.4, size * 1.6, size * 0.6, "#fff", -side * 35, opacity=0.4)
+            ellipse(
+                x + side * size * 1.6, y - size * 1.4, size * 1.6, size * 0.6, "#fff", -side * 35, opacity=0.4
+            )
             for side in (-1, 1)
         )
     return body
@@ -64,10 +69,14 @@ def _spinner(phase):
 def pictures():
     yield centred(_ATLAS, "Gameloading_new_jindutiao2.png", 1020, 400, _backdrop())
     yield centred(_ATLAS, "Gameloading_new_jindutiao.png", 580, 26, bar_fill(580, 26))
-    yield centred(_ATLAS, "Gameloading_new_text.png", 520, 170, label("WINDING THE CLOCKWORK", 0, 63, 25, spacing=3))
+    yield centred(
+        _ATLAS, "Gameloading_new_text.png", 520, 170, label("WINDING THE CLOCKWORK", 0, 63, 25, spacing=3)
+    )
     yield centred(_ATLAS, "Gameloading_new_bugs.png", 1020, 500, _fireflies())
     for index in range(_SPINNER_FRAMES):
-        yield centred("loadingball#", f"loadingball{index + 1}.png", 216, 216, _spinner(index / _SPINNER_FRAMES))
+        yield centred(
+            "loadingball#", f"loadingball{index + 1}.png", 216, 216, _spinner(index / _SPINNER_FRAMES)
+        )
     for index in range(_WAITING_FRAMES):
         marbles = _marble_ring(index / _WAITING_FRAMES, ["yellow"] * _WAITING_FRAMES, 38, 14)
         yield centred("Waiting_#", f"Waiting_{index + 1}.png", 120, 120, marbles)

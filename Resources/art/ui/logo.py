@@ -62,7 +62,8 @@ def _hub():
 
 def _logo():
     behind = (
-        gear(-152, -96, 56, 11, 5, OLD_BRASS) + gear(130, -104, 54, 11, 5, OLD_BRASS) + gear(-14, -98, 84, 16, 6)
+        gear(-152, -96, 56, 11, 5, OLD_BRASS) + gear(130, -104, 54, 11, 5, OLD_BRASS)
+        + gear(-14, -98, 84, 16, 6)
         + sprig(-300, 16, 150, 172) + sprig(316, 16, 140, 6)
     )
     return (
@@ -77,7 +78,10 @@ def _logo():
 
 
 def _icon():
-    wheel = circle(0, 0, 60, "#1c0c06") + _raised([(_O, 0, 0, 6)]) + place(_hub(), 0, -4) + sparkle(66, -68, 24)
+    wheel = (
+        circle(0, 0, 60, "#1c0c06") + _raised([(_O, 0, 0, 6)])
+        + place(_hub(), 0, -4) + sparkle(66, -68, 24)
+    )
     return place(wheel, 129, 125, 0.93)
 
 

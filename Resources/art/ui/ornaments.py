@@ -51,7 +51,9 @@ def groove(x, y, width, height):
 def bar_fill(width, height, colours=TEAL):
     """A glass tube of glowing liquid, about the origin."""
     shape = (-width / 2, -height / 2, width, height, height / 2)
-    slashes = "".join(f"M{x} {-height}l{-height} {2 * height}" for x in range(-width // 2, width // 2 + 30, 22))
+    slashes = "".join(
+        f"M{x} {-height}l{-height} {2 * height}" for x in range(-width // 2, width // 2 + 30, 22)
+    )
     liquid = linear([(0, colours[0]), (0.4, colours[1]), (0.75, colours[2]), (1, colours[1])])
     return (
         rect(*shape, liquid)
@@ -74,7 +76,9 @@ def _leaf(length, rotation, tone, colours):
         lit = tone - side * facing * 0.09
         paint = linear([ramp(colours, lit + step) for step in (-0.34, -0.04, 0.12)], (0, 0, 1, 0))
         edge = f"M0 0C8 {side * 27} 62 {side * 29} 100 4"
-        veins = "".join(f"M{x} -1q8 {side * (12 - x / 10)} 24 {side * (19 - x / 6):.1f}" for x in range(8, 70, 14))
+        veins = "".join(
+            f"M{x} -1q8 {side * (12 - x / 10)} 24 {side * (19 - x / 6):.1f}" for x in range(8, 70, 14)
+        )
         halves += path(edge + "Q50 -5 0 0", paint) + line(veins, ramp(colours, tone - 0.3), 1.1, opacity=0.5)
         halves += line(edge, ramp(colours, lit + 0.3), 1.3, opacity=0.7)
     midrib = line("M0 0Q50 -5 97 4", ramp(colours, tone + 0.3), 1.4, opacity=0.8)
@@ -90,7 +94,9 @@ def sprig(x, y, length, rotation, inner=GREEN_LEAVES, outer=BLUE_LEAVES):
     )
     leaves = ""
     for share, turns, tone, colours in tiers:
-        tier = (_leaf(length * share * (1 - abs(turn) / 300), rotation + turn, tone, colours) for turn in turns)
+        tier = (
+            _leaf(length * share * (1 - abs(turn) / 300), rotation + turn, tone, colours) for turn in turns
+        )
         leaves += group(tier, drop_shadow(3, 2.5))
     return place(leaves, x, y)
 
@@ -106,7 +112,9 @@ def lantern(x, y, scale=1, lit=True):
     )
     parts = (
         brass(circle(0, -51, 7, stroke=SHEEN, stroke_width=3), 1, shadow=0),
-        path("M-15-25C-36-14-34 16-15 28H15C34 16 36-14 15-25Z", radial(flame if lit else ember, 0.5, 0.55, 0.58)),
+        path(
+            "M-15-25C-36-14-34 16-15 28H15C34 16 36-14 15-25Z", radial(flame if lit else ember, 0.5, 0.55, 0.58)
+        ),
         line("M19-13Q25-4 24 6", "#ffffff", 2.2, opacity=0.55),
         brass(line(ribs, "#d0d0d0", 2.6), 0.8, shadow=0),
         enamel(path("M-23-24Q-19-42 0-44Q19-42 23-24Z", dome()), 2),
@@ -122,7 +130,8 @@ def ribbon(half_width, colours=CRIMSON, height=76):
     top, foot = -height / 2, height / 2
 
     def arch(level, direction=1):
-        return f"{-half_width * direction} {level + sag:.1f}Q0 {level - sag:.1f} {half_width * direction} {level + sag:.1f}"
+        start = -half_width * direction
+        return f"{start} {level + sag:.1f}Q0 {level - sag:.1f} {-start} {level + sag:.1f}"
 
     tail = path(f"M-40 {top + 16}L58 {top + 28}L36 24L64 {foot + 24}L-40 {foot + 14}Z", linear(colours[2:4]))
     fold = path(f"M-40 {foot + 14}L0 {foot - 1}L-40 {foot - 14}Z", colours[4])

@@ -11,9 +11,14 @@ def _texture(name, width, height, body):
 
 def pictures():
     yield _texture("glint", 48, 48, sparkle(0, 0, 23) + glow(0, 0, 10, "#ffffff"))
-    yield _texture("streak", 64, 16, ellipse(0, 0, 32, 8, halo("#ffffff")) + ellipse(6, 0, 20, 1.5, "#ffffff"))
+    yield _texture(
+        "streak", 64, 16, ellipse(0, 0, 32, 8, halo("#ffffff")) + ellipse(6, 0, 20, 1.5, "#ffffff")
+    )
     band = radial([(0.7, "#ffffff", 0), (0.86, "#ffffff", 0.45), (0.91, "#ffffff", 1), (1, "#ffffff", 0)])
     yield _texture("ring", 160, 160, circle(0, 0, 80, band))
     edge = (-101, -111, 202, 222, 28)
-    aura = group(rect(*edge, stroke="#ffffff", stroke_width=11), blur(6)) + rect(*edge, stroke="#fff", stroke_width=2)
+    aura = (
+        group(rect(*edge, stroke="#ffffff", stroke_width=11), blur(6))
+        + rect(*edge, stroke="#fff", stroke_width=2)
+    )
     yield _texture("card_glow", 252, 272, aura)

@@ -34,12 +34,18 @@ def _fail():
 
 def _pause():
     clock = place(stopped_clock(24), 0, 76)
-    chains = marble_row(-46, 76, ("red", "yellow", "green"), 12, -1) + marble_row(46, 76, ("blue", "purple", "pink"), 12)
+    chains = (
+        marble_row(-46, 76, ("red", "yellow", "green"), 12, -1)
+        + marble_row(46, 76, ("blue", "purple", "pink"), 12)
+    )
     return board(_WIDTH, _SHORT, "PAUSED") + chains + clock + _table(_PAUSE_ROWS, 312)
 
 
 def _boss_panel(title, colours, light, words, awake=True):
-    cogs = gear(-112, 206, 52, 12, 5, STEEL) + gear(112, 206, 52, 12, 5, STEEL) + gear(0, 186, 96, 20, 6, COPPER)
+    cogs = (
+        gear(-112, 206, 52, 12, 5, STEEL) + gear(112, 206, 52, 12, 5, STEEL)
+        + gear(0, 186, 96, 20, 6, COPPER)
+    )
     return (
         board(_WIDTH, _SHORT, title, colours, ARENA, 520)
         + place(sunburst(150, light), 0, 196, (1.75, 1))

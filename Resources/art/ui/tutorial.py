@@ -45,10 +45,15 @@ def _down_arrow():
 
 def _tips():
     """The game centres the text on the panel, and puts the icon left of it and a little higher."""
-    board = plaque(10, 6, 740, 136, 30, 8) + enamel_plate(170, 25, 558, 98, 18, [TEAL[1], *TEAL[2:], TEAL[4]], 4)
+    board = (
+        plaque(10, 6, 740, 136, 30, 8)
+        + enamel_plate(170, 25, 558, 98, 18, [TEAL[1], *TEAL[2:], TEAL[4]], 4)
+    )
     yield frame(LEVEL, "Gameguide_item_bg.png", 760, 170, board)
     for item, number, key, effect in _TIPS:
-        yield centred(LEVEL, f"GameBattleScence_tips_{number}.png", 116, 116, place(item_tile(item), scale=1.08))
+        yield centred(
+            LEVEL, f"GameBattleScence_tips_{number}.png", 116, 116, place(item_tile(item), scale=1.08)
+        )
         words = label(item.upper(), -186, -31, 34, GOLD, anchor="start")
         words += label(effect, -186, 9, 26, WHITE, TEAL[4], "start", 0)
         yield centred(LEVEL, f"Gameguide_item_{key}_text.png", 700, 120, words)
@@ -62,4 +67,6 @@ def pictures():
     yield centred(LEVEL, "Gameguide_light.png", 120, 120, circle(0, 0, 60, band))
     yield centred(LEVEL, "Gameguide_click.png", 300, 60, label("TAP TO SHOOT", 0, -4, 36, GOLD))
     yield centred(LEVEL, "GameBattlescence_arrow.png", 92, 96, _down_arrow())
-    yield centred(LEVEL, "GameBattleScence_movehere_text.png", 310, 44, label("TAP TO MOVE HERE", 0, -1, 29, GOLD))
+    yield centred(
+        LEVEL, "GameBattleScence_movehere_text.png", 310, 44, label("TAP TO MOVE HERE", 0, -1, 29, GOLD)
+    )
