@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vorla {
@@ -32,6 +33,15 @@ struct Color4F {
 /// Multiplies two channels as fractions of 255.
 constexpr std::uint8_t modulate(std::uint8_t first, std::uint8_t second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
+}
+
+/// A colour, clamped to its range, under a tint.
+constexpr Color4B tinted(Color4F color, Color4B tint) {
+    const auto channel = [](float value, std::uint8_t full) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * full + 0.5f);
+    };
+    return {channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b),
+            channel(color.a, tint.a)};
 }
 
 namespace color {

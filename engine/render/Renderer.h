@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -47,6 +46,8 @@ public:
 
     /// A null texture is plain white.
     void addQuad(const Texture* texture, const Quad& quad);
+    /// A rectangle in one `vertexColor`.
+    void addRect(const Transform& transform, const Rect& rect, Color4B color);
     void addCommand(const CustomCommand& command);
 
     /// Draws `content` only where `shape` draws, or only elsewhere when inverted. Clips may nest.
@@ -75,6 +76,7 @@ private:
     };
 
     Batch& batchFor(const Texture* texture, const Extent& extent);
+    static bool covers(const Batch& batch, const Extent& extent);
     void flush();
     void drawBatch(const Batch& batch);
 

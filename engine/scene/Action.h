@@ -7,6 +7,9 @@ namespace vorla {
 
 class Node;
 
+/// Frame times do not add up exactly: fifteen sixtieths must still count as a quarter of a second.
+inline constexpr float kTimeTolerance = 1e-4f;
+
 /// A change to a node that takes time. They are made by the functions of Actions.h, and run by the
 /// node, which owns them.
 class Action {

@@ -40,6 +40,8 @@ public:
     void replaceScene(Scene* scene) { m_NextScene = scene; }
     void runWithScene(Scene* scene) { replaceScene(scene); }
     Scene* getRunningScene() const { return m_RunningScene; }
+    /// A scene that is about to be replaced gets no new touches or keys.
+    bool isChangingScene() const { return m_NextScene != nullptr; }
 
     /// One frame of the game: handed-over functions, actions, updates, timers, the scene change.
     void step(float dt);

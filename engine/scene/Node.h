@@ -59,10 +59,10 @@ public:
     void setNormalizedPosition(Vec2 fraction);
 
     /// In fractions of the content size; (0, 0) for a plain node, the middle for sprites and widgets.
-    void setAnchorPoint(Vec2 fraction);
+    void setAnchorPoint(Vec2 fraction) { m_Anchor = fraction; }
     Vec2 getAnchorPoint() const { return m_Anchor; }
     /// When set, as for layers, the position is that of the bottom left; the anchor is only the pivot.
-    void setIgnoreAnchorForPosition(bool ignore);
+    void setIgnoreAnchorForPosition(bool ignore) { m_IgnoreAnchor = ignore; }
 
     virtual void setContentSize(Size size);
     Size getContentSize() const { return m_ContentSize; }
@@ -81,7 +81,7 @@ public:
     float getScaleX() const { return m_Scale.x; }
     float getScaleY() const { return m_Scale.y; }
 
-    const Transform& getNodeToParentTransform() const;
+    Transform getNodeToParentTransform() const;
     Transform getNodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 point) const { return getNodeToWorldTransform().apply(point); }
     Vec2 convertToNodeSpace(Vec2 world) const { return getNodeToWorldTransform().inverse().apply(world); }
@@ -192,8 +192,7 @@ private:
     Size m_ContentSize;
     float m_Rotation = 0;
     std::optional<Vec2> m_NormalizedPosition;
-    mutable Transform m_Transform;
-    mutable bool m_TransformStale = true;
+    mutable std::optional<Vec2> m_Heading = Vec2{1, 0};  ///< The turned x axis, computed on demand.
     bool m_IgnoreAnchor = false;
 
     Color4B m_Tint;

@@ -44,6 +44,10 @@ protected:
     virtual bool interceptTouch(TouchEventType, const Touch&) { return false; }
     virtual bool clipsChildren() const { return false; }
 
+    /// Draws a picture, if there is one, in the middle of the widget.
+    void drawCentred(const SpriteFrame* picture, Renderer& renderer, const Transform& transform, Color4B tint,
+                     float zoom = 1) const;
+
 private:
     bool beginTouch(const Touch& touch);
     void continueTouch(TouchEventType type, const Touch& touch);

@@ -1,0 +1,127 @@
+#include "engine/render/TextureCache.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Console.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace vorla {
+namespace {
+
+std::string fullPathOf(const std::string& name) {
+    return FileUtils::getInstance()->fullPathForFilename(name);
+}
+
+std::string withoutFolders(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+std::optional<Image> decodeFile(const std::string& path) {
+    return Image::decode(FileUtils::readFile(path).value_or(""));
+}
+
+std::optional<Image> measureFile(const std::string& path) {
+    char header[64] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(header, sizeof header);
+    return Image::measure({header, static_cast<std::size_t>(file.gcount())});
+}
+
+std::map<std::string, float> readDensities() {
+    constexpr float kLowest = 0.1f;
+    constexpr float kHighest = 16;
+    std::map<std::string, float> densities;
+    std::istringstream lines(FileUtils::getInstance()->getStringFromFile("densities.txt"));
+    float density = 0;
+    for (std::string name; lines >> density >> std::ws && std::getline(lines, name);) {
+        if (density >= kLowest && density <= kHighest) densities[name] = density;
+    }
+    if (densities.empty()) console::reportMissing("file", "densities.txt");
+    return densities;
+}
+
+}  // namespace
+
+float pixelDensityOf(const std::string& fileName) {
+    static const auto* densities = new std::map(readDensities());
+    const auto declared = densities->find(withoutFolders(fileName));
+    return declared != densities->end() ? declared->second : Director::getInstance()->getContentScaleFactor();
+}
+
+TextureCache* TextureCache::getInstance() {
+    static auto* instance = new TextureCache;
+    return instance;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (Texture* loaded = findTexture(name)) return loaded;
+    const std::string path = fullPathOf(name);
+    if (path.empty()) {
+        console::reportMissing("picture", name);
+        return nullptr;
+    }
+    return adopt(path, Director::getInstance()->canDraw() ? decodeFile(path) : measureFile(path));
+}
+
+void TextureCache::addImageAsync(const std::string& name, Completion completion) {
+    const std::string path = fullPathOf(name);
+    if (path.empty() || m_Textures.contains(path)) {
+        completion(addImage(name));
+        return;
+    }
+
+    std::vector<Completion>& waiting = m_Loading[path];
+    waiting.push_back(std::move(completion));
+    if (waiting.size() > 1) return;
+
+    const auto deliver = [this, path](std::optional<Image> image) {
+        Scheduler::getInstance()->performInMainThread([this, path, image = std::move(image)] {
+            const Handle<Texture> texture = adopt(path, image);
+            const auto entry = m_Loading.extract(path);
+            for (const Completion& complete : entry.mapped()) complete(texture);
+        });
+    };
+    if (Director::getInstance()->canDraw()) {
+        m_Decoder.post([deliver, path] { deliver(decodeFile(path)); });
+    } else {
+        deliver(measureFile(path));
+    }
+}
+
+Texture* TextureCache::findTexture(const std::string& name) const {
+    const auto entry = m_Textures.find(fullPathOf(name));
+    return entry == m_Textures.end() ? nullptr : entry->second.get();
+}
+
+void TextureCache::removeTexture(const std::string& name) {
+    m_Textures.erase(fullPathOf(name));
+}
+
+std::string TextureCache::describe() const {
+    constexpr double kPixelsPerMegabyte = 1024 * 1024 / 4;
+    std::string report;
+    double pixels = 0;
+    for (const auto& [path, texture] : m_Textures) {
+        const Size size = texture->getPixelSize();
+        report += format("%s: %.0f x %.0f, %d references\n", withoutFolders(path).c_str(), size.width,
+                         size.height, texture->getReferenceCount());
+        pixels += size.width * size.height;
+    }
+    return report + format("%zu textures, %.1f MB", m_Textures.size(), pixels / kPixelsPerMegabyte);
+}
+
+Texture* TextureCache::adopt(const std::string& path, const std::optional<Image>& image) {
+    if (!image) {
+        console::reportMissing("picture", withoutFolders(path));
+        return nullptr;
+    }
+    Handle<Texture>& texture = m_Textures[path];
+    if (!texture) texture = make<Texture>(*image, pixelDensityOf(path));
+    return texture;
+}
+
+}  // namespace vorla
