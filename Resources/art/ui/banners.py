@@ -24,7 +24,9 @@ def _banner(title, motto, colours, light, crest, metals, leaves=()):
         place(sunburst(178, light), 0, _CREST_Y, (2, 1))
         + wings
        
-        + place(gear(0, 0, 112, 22, 0, metals[0]) + medallion(96, [*colours[2:], colours[4]]) + crest, 0, _CREST_Y)
+        + place(
+            gear(0, 0, 112, 22, 0, metals[0]) + medallion(96, [*colours[2:], colours[4]]) + crest, 0, _CREST_Y
+        )
         + place(ribbon(300, colours, 116) + words, 0, 44)
         + label(motto, 0, 150, 32)
     )
@@ -55,7 +57,8 @@ def pictures():
     yield centred(LEVEL, "gamestart_epic.png", *size, epic)
     mask = place(boss_mask(), 0, 2, 1.15)
     boss = _banner(
-        "BOSS FIGHT", "Break through and hit it!", CRIMSON, "#ff5020", mask, (COPPER, STEEL), [PLUM_LEAVES] * 2
+        "BOSS FIGHT", "Break through and hit it!", CRIMSON, "#ff5020", mask, (COPPER, STEEL),
+        [PLUM_LEAVES] * 2
     )
     yield centred(LEVEL, "gamestart_boss.png", *size, boss)
     captions = (

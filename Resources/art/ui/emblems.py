@@ -32,7 +32,8 @@ def spent_lantern():
     """A lantern that has gone out, among spilt marbles."""
     smoke = line("M34-22C58-30 40-46 62-54S70-66 84-68", "#6a5a58", 5, opacity=0.35)
     fallen = place(lantern(0, 0, 1.3, lit=False), 0, 4, rotation=-14)
-    spilt = ((-76, 42, "red"), (-122, 30, "yellow"), (-178, 44, "blue"), (74, 44, "green"), (128, 34, "purple"),
+    spilt = ((-76, 42, "red"), (-122, 30, "yellow"), (-178, 44, "blue"), (74, 44, "green"),
+             (128, 34, "purple"),
              (182, 46, "red"))
     return smoke + fallen + "".join(marble_row(x, y, [colour], 19) for x, y, colour in spilt)
 

@@ -124,7 +124,8 @@ def _lesson(scene, title, *lines):
 
 def _items():
     effects = (
-        "slows chain", "halts chain", "pushes back", "recolours five", "removes one", "blasts area", "clears colour",
+        "slows chain", "halts chain", "pushes back", "recolours five", "removes one", "blasts area",
+        "clears colour",
     )
     body = label("CLEAR A MARKED MARBLE TO USE ITS ITEM", _WIDTH / 2, 26, 23, GOLD)
     for column, (name, effect) in enumerate(zip(ITEM_NAMES, effects)):
@@ -138,23 +139,29 @@ def pictures():
     yield frame(TITLE, "Help_tips_bg.png", _WIDTH, _HEIGHT, recess(3, 3, _WIDTH - 6, _HEIGHT - 7, 20))
     lessons = (
         _lesson(
-            _aiming(), "AIM AND SHOOT", "Tap where the marble should", "go, or drag to aim and let go", "to fire."
+            _aiming(), "AIM AND SHOOT",
+            "Tap where the marble should", "go, or drag to aim and let go", "to fire."
         ),
         _lesson(
-            _swapping(), "SWAP MARBLES", "Wrong colour? Tap the cannon", "to swap it for the marble that", "is waiting."
+            _swapping(), "SWAP MARBLES",
+            "Wrong colour? Tap the cannon", "to swap it for the marble that", "is waiting."
         ),
         _lesson(
-            _matching(), "MATCH THREE", "Three or more of a colour burst.", "If the gap closes on another", "match, you score a combo."
+            _matching(), "MATCH THREE",
+            "Three or more of a colour burst.", "If the gap closes on another", "match, you score a combo."
         ),
         _lesson(
-            _danger(), "MIND THE HOLE", "Clear every marble to win.", "If the chain reaches the hole,", "the level is lost."
+            _danger(), "MIND THE HOLE",
+            "Clear every marble to win.", "If the chain reaches the hole,", "the level is lost."
         ),
         _lesson(
-            _moving(), "CHANGE PLACES", "Tap an empty base to jump", "there. On a rail, drag to slide", "the cannon along."
+            _moving(), "CHANGE PLACES",
+            "Tap an empty base to jump", "there. On a rail, drag to slide", "the cannon along."
         ),
         _items(),
         _lesson(
-            _boss(), "BEAT THE BOSS", "Open a gap in the chain and", "hit the boss until its health is", "gone. Dodge what it fires!"
+            _boss(), "BEAT THE BOSS",
+            "Open a gap in the chain and", "hit the boss until its health is", "gone. Dodge what it fires!"
         ),
     )
     for number, body in enumerate(lessons, 1):

@@ -22,9 +22,13 @@ def _card(colours, timber=WOOD, metal=BRASS, field_top=-30):
     return (
         plaque(-99, -110, 198, 218, 26, 7, timber, metal)
        
-        + group(rect(*field, dome(colours[1:])) + place(watermark, 0, 46 + field_top / 2), inner_shadow(3, 3, 0.7))
+        + group(
+            rect(*field, dome(colours[1:])) + place(watermark, 0, 46 + field_top / 2), inner_shadow(3, 3, 0.7)
+        )
        
-        + path(f"M-78 {field_top + 50}v-32q0-12 12-12H66q12 0 12 12v22Q0 {field_top + 28}-78 {field_top + 50}", gleam)
+        + path(
+            f"M-78 {field_top + 50}v-32q0-12 12-12H66q12 0 12 12v22Q0 {field_top + 28}-78 {field_top + 50}", gleam
+        )
         + brass(rect(*field, stroke=SHEEN, stroke_width=4), 1.1, metal, 1)
     )
 

@@ -113,7 +113,8 @@ def lantern(x, y, scale=1, lit=True):
     parts = (
         brass(circle(0, -51, 7, stroke=SHEEN, stroke_width=3), 1, shadow=0),
         path(
-            "M-15-25C-36-14-34 16-15 28H15C34 16 36-14 15-25Z", radial(flame if lit else ember, 0.5, 0.55, 0.58)
+            "M-15-25C-36-14-34 16-15 28H15C34 16 36-14 15-25Z",
+            radial(flame if lit else ember, 0.5, 0.55, 0.58)
         ),
         line("M19-13Q25-4 24 6", "#ffffff", 2.2, opacity=0.55),
         brass(line(ribs, "#d0d0d0", 2.6), 0.8, shadow=0),
