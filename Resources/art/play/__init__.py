@@ -1,0 +1,1 @@
+"""Everything that stands or moves on the play field."""

@@ -1,0 +1,77 @@
+"""The marbles of a chain, with their shadow, their thruster and the marks of items."""
+from math import pi
+
+from kit.filters import drop_shadow
+from kit.marble import marble
+from kit.materials import SHEEN, brass, dome, enamel, gear, gear_outline, glow, rivet, sparkle
+from kit.palette import AMBER, GLASS, STEEL, mix
+from kit.svg import around, circle, group, line, mirrored, path, place, polar, radial, rect, ring
+from kit.symbols import COLOUR_SYMBOLS, ITEM_SYMBOLS
+from play.sprite import BALL_ATLAS, LEVEL_ATLAS, centred
+
+RADIUS = 25
+ROLL_FRAMES = 180
+TOWARDS_BOTTOM = pi / 2
+OVERLAY_ORDER = ("blue", "green", "orange", "purple", "red", "pink", "yellow")
+OVERLAY_FRAMES = 3
+
+
+def ball_frame(name, body, size=2 * RADIUS):
+    return centred(BALL_ATLAS, f"game_ball_{name}", size, size, body)
+
+
+def thruster():
+    """A clockwork beetle, which pushes its wave towards the bottom of the picture."""
+    legs = mirrored(line("M12-12L22-19M14-2H25M12 7L22 13", "#f0f0f0", 4))
+    plough = path("M-25 27Q0 14 25 27L22 16Q0 5-22 16Z", SHEEN)
+    shell = enamel(circle(0, -4, 19, dome()), 2, shadow=2) + place(brass(ring(19, 3, SHEEN), 1), 0, -4)
+    parts = brass(legs, 1, STEEL) + brass(plough, 1.4) + shell + gear(0, -4, 12, 8, 0)
+    return group(parts + mirrored(circle(9, 14, 3, dome(AMBER))), drop_shadow(3, 2))
+
+
+def overlay(glass, step):
+    """A ring of light, with glints circling, round a marble that carries an item."""
+    pale = mix(glass.light, "#ffffff", 0.5)
+    aura = radial([(0.5, pale, 0), (0.66, pale, 0.9), (0.76, glass.body, 0.6), (1, glass.body, 0)])
+    glints = around(sparkle(25, 0, 8, glass.light), 4, step * 90 / OVERLAY_FRAMES)
+    return circle(0, 0, 36, aura) + ring(24.5, 1.6, "#ffffff") + glints
+
+
+def charged_ring():
+    arc = line("M28 0A28 28 0 0 1 9 26.5", "#ffb830", 7, opacity=0.45)
+    return around(arc + line("M28 0A28 28 0 0 1 9 26.5", "#fff8d8", 2.6) + sparkle(9, 26, 8, AMBER[1]), 3)
+
+
+def charge_pulse(progress):
+    strength = 1 - 0.9 * progress
+    wave = radial([(0.55, "#ffe08a", 0), (0.85, "#fff4c8", 0.8 * strength), (1, "#ffb830", 0)])
+    motes = (sparkle(*polar(22 + 12 * progress, turn * 1.257 + progress), 7 * strength) for turn in range(5))
+    return circle(0, 0, 26 + 14 * progress, wave) + "".join(motes)
+
+
+def bomb_ball():
+    casing = circle(0, 0, 22, dome(STEEL[6::-2])) + brass(rect(-23, -4, 46, 8, 3, SHEEN), 1.2)
+    rim = brass(path(gear_outline(25, 14, 3, hole=20), SHEEN, fill_rule="evenodd"), 1, shadow=0)
+    return casing + rim + mirrored(rivet(13, 0, 1.8)) + glow(0, 0, 14, "#ff7a20") + circle(0, 0, 5, dome(AMBER))
+
+
+def pictures():
+    for colour in GLASS:
+        for step in range(ROLL_FRAMES):
+            roll = step * 2 * pi / ROLL_FRAMES
+            rolled = marble(0, 0, RADIUS, colour, roll, TOWARDS_BOTTOM, glint_offset=0.6)
+            yield ball_frame(f"{colour}_{step}", rolled)
+        plain = marble(0, 0, RADIUS, colour, ribbon=False)
+        yield ball_frame(f"semang_{colour}", plain + place(COLOUR_SYMBOLS[colour], scale=0.5))
+    for index, colour in enumerate(OVERLAY_ORDER):
+        for step in range(OVERLAY_FRAMES):
+            yield ball_frame(index * OVERLAY_FRAMES + step + 1, overlay(GLASS[colour], step), 72)
+    for word, symbol in ITEM_SYMBOLS.items():
+        yield ball_frame(f"item_{word}", place(symbol, scale=0.5))
+    shade = radial([(0, "#02060a", 0.7), (0.66, "#02060a", 0.55), (1, "#02060a", 0)])
+    yield ball_frame("shadow", circle(0, 0, 30, shade), 60)
+    yield centred(BALL_ATLAS, "GameBattlescence_behind", 64, 64, thruster())
+    yield centred(LEVEL_ATLAS, "effect_tongse_ball", 76, 76, charged_ring())
+    yield centred(LEVEL_ATLAS, "effect_zhadan_ball", 50, 50, bomb_ball())
+    for step in range(6):
+        yield centred("daojuqiu#", f"daojuqiu{step + 1}", 84, 84, charge_pulse(step / 5))

@@ -1,0 +1,115 @@
+"""The two bosses, each drawn about its anchor, and the pictures they share."""
+from math import cos, pi, sin
+
+from kit.filters import inner_shadow
+from kit.marble import marble
+from kit.materials import SHEEN, brass, dome, enamel, gear, gear_outline, glow, halo, rivet
+from kit.package import frame
+from kit.palette import AMBER, COPPER, CRIMSON, OUTLINE, STEEL, TEAL, VIOLET
+from kit.svg import around, circle, clip, ellipse, group, line, mirrored, path, place, radial, rect, ring
+from play.effects import BOSS_ATLAS, BOSS_FIRE
+from play.sprite import centred, cylinder
+
+FOREWING = "M0-8C24-60 76-92 116-86C122-62 112-50 108-40Q110-18 94-12Q88 8 66 8Q30 16 0 10Z"
+HINDWING = "M0 6C36 2 80 8 96 26Q102 52 84 62Q84 84 68 88Q68 106 76 126C52 116 50 98 40 88C16 72 4 44 0 6Z"
+
+
+def jewel(x, y, radius, colours):
+    setting = brass(path(gear_outline(radius * 1.6, 10), SHEEN), 1.2, shadow=1)
+    glint = ellipse(radius * 0.35, -radius * 0.4, radius * 0.3, radius * 0.18, "#ffffff", 35)
+    return place(setting + circle(0, 0, radius + 1, OUTLINE) + circle(0, 0, radius, dome(colours)) + glint, x, y)
+
+
+def glaring_eyes(spacing, y, radius, gaze):
+    eyes = ""
+    for x in (-spacing, spacing):
+        eyes += circle(x, y, radius + 2, OUTLINE) + circle(x, y, radius, dome(AMBER))
+        eyes += ellipse(x + gaze, y + 2, radius * 0.26, radius * 0.66, OUTLINE)
+        eyes += circle(x + radius * 0.45, y, radius * 0.18, "#ffffff")
+    brow = place(path("M-13-3L13-14L15-7L-12 4Z", SHEEN), spacing, y - radius * 0.35, radius / 10)
+    return eyes + brass(mirrored(brow), 1.2)
+
+
+def wing(outline, colours, tips, eyespot):
+    """A stained-glass wing with its root at the origin."""
+    leading = "".join(ring(radius, 1, "#120828", opacity=0.45) for radius in range(28, 150, 15))
+    leading += "".join(ring(radius + 7.5, 14, "#ffffff", opacity=0.1) for radius in range(28, 150, 30))
+    glass = path(outline, radial(colours, 0, 0, 135, True)) + clip(leading, path(outline, "#000"))
+    veins = "".join(f"M0 2Q{x * 0.45:.0f} {y * 0.62 - 6:.0f} {x} {y}" for x, y in tips)
+    ribs = brass(line(veins, "#e0e0e0", 2.4) + line(outline, "#f0f0f0", 5), 1.2)
+    return group(glass, inner_shadow(2, 4, 0.7, "#0c0428")) + ribs + jewel(*eyespot, AMBER)
+
+
+def moth(phase):
+    """Its body fills the hit box, 105 by 159; it fires from the lantern in its tail."""
+    beat = cos(phase * 2 * pi)
+    hind = wing(HINDWING, ["#ffd890", "#f0803c", "#a82c58", "#481454"], ((96, 26), (84, 62), (68, 88)), (58, 50, 8))
+    fore = wing(FOREWING, ["#d8ffe0", "#38d0c0", "#1c70b8", "#3c2488"], ((114, -84), (108, -40), (94, -12)), (78, -48, 11))
+    wings = place(hind, 24, 0, (0.9 + 0.1 * sin(phase * 2 * pi), 1)) + place(fore, 26, -12, (0.86 + 0.12 * beat, 1), 5 - 6 * beat)
+    barbs = "".join(f"M{9 + step * 4} {-90 - step * 5}l7 5l9 1" for step in range(6))
+    feeler = place(line("M8-70Q18-94 40-114", "#fff", 3) + line(barbs, "#fff", 1.6), rotation=2 * beat)
+    abdomen = ""
+    for y, width in ((56, 27), (41, 38), (24, 46)):
+        abdomen += enamel(ellipse(0, y, width, 16, dome(VIOLET)), 2.5, 0.6, 2)
+        abdomen += brass(ellipse(0, y, width, 16, stroke=SHEEN, stroke_width=3), 1, shadow=0)
+    turn = phase * 2 * pi / 10
+    thorax = gear(-36, -14, 19, 10, 0, turn=turn) + gear(36, -14, 19, 10, 0, turn=-turn)
+    thorax += brass(ellipse(0, -8, 36, 34, SHEEN), 5, shadow=3) + jewel(0, -2, 13, CRIMSON)
+    head = enamel(ellipse(0, -52, 37, 26, dome(TEAL)), 3, 0.7, 3) + glaring_eyes(18, -50, 12, 0)
+    fangs = brass(mirrored(path("M4-34L14-35L7-20Z", "#ffffff")), 1, STEEL)
+    lantern = jewel(0, 72, 9, BOSS_FIRE) + glow(0, 72, 28, BOSS_FIRE.body, 0.5 + 0.2 * beat)
+    return mirrored(wings) + brass(mirrored(feeler), 0.7, shadow=1) + abdomen + lantern + thorax + head + fangs
+
+
+def claw(gape):
+    """A pincer round a gun, whose muzzle is at the origin."""
+    finger = "M2-50C34-54 40-10 14 22C20 0 16-16 2-22Z"
+    half = enamel(path(finger, dome(CRIMSON)), 3, 0.6, 2) + brass(line(finger, SHEEN, 3), 1, shadow=0)
+    gun = brass(rect(-8, -30, 16, 28, 2, SHEEN), 2.4, STEEL) + brass(rect(-11, -6, 22, 8, 3, SHEEN), 1.4)
+    pincer = mirrored(place(place(half, 0, 40), 0, -40, rotation=-gape))
+    return gun + glow(0, 5, 16, BOSS_FIRE.body, 0.8) + pincer + jewel(0, -39, 8, TEAL)
+
+
+def crab_legs(phase):
+    legs = ""
+    for index, (y, heading) in enumerate(((-34, -52), (-22, -28), (-8, -8))):
+        shin = brass(path("M40-7Q66-12 80 14Q60 2 40 7Z", SHEEN), 1.8)
+        leg = brass(rect(0, -5, 44, 10, 4, SHEEN), 2, STEEL) + shin + circle(42, 0, 5, dome(TEAL))
+        legs += place(leg, 52 + index * 7, y, rotation=heading + 7 * sin(2 * pi * (phase + index / 3)))
+    return mirrored(legs)
+
+
+def crab(phase):
+    """Its shell and claws fill the hit box, 258 by 130; it fires from either claw."""
+    sway = sin(phase * 2 * pi)
+    outline = ("M0-64C40-66 72-56 84-36L104-34L92-16L106-6L86 6C74 34 40 48 0 48"
+               "C-40 48-74 34-86 6L-106-6L-92-16L-104-34L-84-36C-72-56-40-66 0-64Z")
+    funnels = brass(mirrored(rect(28, -90, 16, 34, 3, cylinder(["#fff", "#eee", "#ccc", "#aaa", "#999"]))), 2, STEEL)
+    funnels += brass(mirrored(rect(24, -95, 24, 9, 4, SHEEN)), 1.6, COPPER)
+    shell = enamel(path(outline, dome(["#ffc890", "#f0602c", "#b42818", "#66101c", "#2c0614"])), 6, 0.6, 4)
+    shell += brass(line(outline, SHEEN, 5) + mirrored(line("M38-60Q60-14 46 38M52-18L88-28", "#e0e0e0", 3)), 1.4)
+    shell += mirrored(rivet(60, -44) + rivet(73, -36) + rivet(63, -6) + rivet(77, -10))
+    hands = line("M0 0L-8-6", OUTLINE, 2.6) + place(line("M0 0V-15", CRIMSON[2], 2), rotation=phase * 360)
+    dial = circle(0, 0, 20, radial(["#ffffff", "#fff0c8", "#c8a060"])) + around(line("M0-17V-14", OUTLINE, 1.5), 12)
+    clock = place(dial + hands + brass(ring(21, 5, SHEEN), 1.5) + rivet(0, 0), 0, -20)
+    grille = brass(rect(-20, 36, 40, 18, 6, SHEEN), 2, STEEL) + line("M-10 41v8M0 41v9M10 41v8", "#ffa030", 3.4)
+    claws = place(claw(7 + 7 * sway), 97, 65) + place(claw(7 - 7 * sway), -97, 65)
+    crown = gear(0, -66, 25, 10, 5, turn=phase * 2 * pi / 5)
+    return crab_legs(phase) + funnels + crown + shell + clock + grille + glaring_eyes(25, 19, 13, 3 * sway) + claws
+
+
+def pictures():
+    for boss, draw, count, height, anchor in ((1, moth, 4, 300, 0.566), (2, crab, 7, 260, 0.479)):
+        prefix = f"GameBattleScence_boss{boss}_"
+        for step in range(count):
+            body = place(draw(step / count), 150, height * (1 - anchor))
+            yield frame(f"{prefix}#", f"{prefix}{step + 1}.png", 300, height, body)
+    spikes = brass(around(path("M-5-15L0-23L5-15Z", SHEEN), 8), 1, STEEL, 0)
+    shared = {
+        "bossshadow": (280, 190, ellipse(-8, 0, 130, 92, halo("#02060a"))),
+        "hpblue": (24, 24, circle(0, 0, 10, dome(STEEL[4::-1])) + brass(ring(10.4, 2.8, SHEEN), 0.8, shadow=0)),
+        "hpred": (18, 18, marble(0, 0, 9, "red", ribbon=False)),
+        "bullet": (46, 46, spikes + marble(0, 0, 17, BOSS_FIRE, ribbon=False)),
+    }
+    for name, (width, height, body) in shared.items():
+        yield centred(BOSS_ATLAS, f"GameBattleScence_boss1_{name}", width, height, body)

@@ -1,0 +1,178 @@
+"""Explosions, flashes, flames and aiming lights. They use gradients only, since there are many frames."""
+import random
+from math import degrees, pi, sin
+
+from kit.materials import gear_outline, glow, halo, sparkle, star_points
+from kit.package import frame, single
+from kit.palette import GLASS, Glass, ramp
+from kit.svg import around, circle, ellipse, group, line, linear, path, place, polar, polygon, radial, rect, ring
+from play.sprite import LEVEL_ATLAS, centred
+
+FIRE = Glass("#fff4b0", "#ffa020", "#e04808", "#601404")
+GOLD = Glass("#fffbe0", "#ffd040", "#e09010", "#845002")
+BOSS_FIRE = Glass("#ffe0f4", "#ff50a8", "#a020c0", "#400858")
+BOSS_ATLAS = "effect_boss1_bulletlight_#"  # Loaded for either boss.
+
+
+def eased(progress):
+    return 1 - (1 - progress) ** 2.4
+
+
+def scatter(count, seed):
+    """Yields a direction, a share of the full reach and a share of the full size for each fragment."""
+    chance = random.Random(seed)
+    for index in range(count):
+        direction = (index + chance.uniform(-0.35, 0.35)) * 2 * pi / count
+        yield direction, chance.uniform(0.55, 1), chance.uniform(0.55, 1)
+
+
+def shock_wave(radius, glass, strength):
+    stops = [(0.6, glass.body, 0), (0.86, glass.body, 0.5), (0.94, glass.light, 0.95), (1, glass.light, 0)]
+    return circle(0, 0, radius, radial(stops), opacity=strength)
+
+
+def flash(radius, glass, progress):
+    strength = max(0, 1 - progress * 1.25)
+    rays = radial([(0.15, "#ffffff"), (0.5, glass.light, 0.9), (1, glass.body, 0)])
+    burst = path(polygon(star_points(radius * (0.65 + 0.35 * eased(progress)), 0.3, progress * 20, 9)), rays)
+    lights = glow(0, 0, radius, glass.body) + burst + glow(0, 0, radius * 0.7, "#ffffff")
+    return group(lights, opacity=min(1, strength * 1.3))
+
+
+def streaks(radius, glass, progress, count=14):
+    drawn = ""
+    for direction, reach, size in scatter(count, 3):
+        length = radius * 0.16 * size * (1.1 - progress)
+        x, y = polar((radius * 0.92 - length) * reach * eased(progress), direction)
+        drawn += ellipse(x, y, length * 1.5, length * 0.5, halo(glass.body), degrees(direction))
+        drawn += ellipse(x, y, length, length * 0.14, glass.light, degrees(direction))
+    return drawn
+
+
+def blast(radius, glass, progress):
+    wave = shock_wave(radius * (0.3 + 0.65 * eased(progress)), glass, (1 - progress) ** 1.5)
+    return wave + flash(radius, glass, progress) + streaks(radius, glass, progress)
+
+
+def shatter(glass, progress):
+    """A marble bursting into shards."""
+    shard = path("M-8-5L10-2L-2 8Z", linear([glass.light, glass.body, glass.deep]))
+    shard += line("M-8-5L10-2", "#ffffff", 1.2)
+    shards = ""
+    for direction, reach, size in scatter(11, 5):
+        x, y = polar((14 + 44 * eased(progress)) * reach, direction)
+        shards += place(shard, x, y, size * (1.4 - progress), degrees(direction) + 300 * progress * size)
+    return blast(60, glass, progress) + group(shards, opacity=min(1, 3 * (1 - progress)))
+
+
+def glitter(radius, colours, progress, swirl=0):
+    """Glints flying outward, along a spiral if there is any `swirl`."""
+    drawn = ""
+    for index, (direction, reach, size) in enumerate(scatter(14, 8)):
+        x, y = polar(radius * 0.85 * reach * eased(progress), direction + swirl * progress)
+        size *= radius * 0.2 * sin(pi * progress) ** 0.6
+        colour = colours[index % len(colours)]
+        drawn += glow(x, y, size, colour) + sparkle(x, y, size * 0.8, colour, progress * 60)
+    return drawn
+
+
+def fireball(progress):
+    """The bomb: billows that cool from white heat to smoke, and flying cogs."""
+    heat = ["#ffffff", "#fff0a0", "#ffb028", "#f05410", "#80281c", "#382c30", "#201c24"]
+    billows = ""
+    for count, spread, warmth in ((13, 62, 0.22), (9, 38, 0.08), (4, 14, -0.06)):
+        age = progress * 0.75 + warmth
+        stops = [(0, ramp(heat, age - 0.2)), (0.6, ramp(heat, age)), (0.84, ramp(heat, age + 0.14), 0.8),
+                 (1, ramp(heat, age + 0.2), 0)]
+        for direction, reach, size in scatter(count, count):
+            x, y = polar(spread * (0.5 + reach / 2) * eased(progress) * 1.1, direction)
+            billows += circle(x, y, (18 + 22 * eased(progress)) * (0.4 + size * 0.6), radial(stops, 0.53, 0.46, 0.46))
+    cog = path(gear_outline(7, 7, hole=2), "#f7d271", fill_rule="evenodd", stroke="#5e3410", stroke_width=0.8)
+    for direction, reach, size in scatter(7, 2):
+        billows += place(cog, *polar(100 * reach * eased(progress), direction), size, progress * 400)
+    return group(billows, opacity=min(1, 2.2 * (1 - progress))) + blast(110, FIRE, progress)
+
+
+def colour_whirl(progress):
+    colours = [glass.body for glass in GLASS.values()]
+    arm = "M6 0C14-14 34-10 40 12C30-4 16-6 6 0"
+    arms = "".join(place(path(arm, colour), rotation=index * 360 / 7) for index, colour in enumerate(colours))
+    whirl = place(arms, scale=0.35 + 0.7 * eased(progress), rotation=progress * 240)
+    faded = group(whirl, opacity=0.9 * (1 - progress**2))
+    return faded + flash(30, GOLD, progress) + glitter(46, colours, progress, 2)
+
+
+def flames(phase):
+    """Tongues of fire licking towards +x from the origin; `phase` runs from 0 to 1 and loops."""
+    drawn = ellipse(22, 0, 54, 40, halo("#ff4a10", 0.9))
+    for index, (_, reach, size) in enumerate(scatter(26, 4)):
+        age = (phase + index * 0.382) % 1
+        side = (index % 7 - 3) * 7 * (1 - age * 0.6) + 4 * sin(age * 7 + index)
+        colour = ramp(["#fff0a0", "#ffb028", "#ff6414", "#d02808"], age)
+        tongue = path("M-14 0C-14-12 4-9 28 0C4 9-14 12-14 0", radial([(0.3, colour), (1, colour, 0)], 0.35))
+        scaled = place(tongue, age * 88 * reach - 8, side, 0.5 + size * (1.1 - age), side * 0.5)
+        drawn += group(scaled, opacity=sin(pi * age) ** 0.7)
+    return drawn
+
+
+def corona(phase):
+    tongue = path("M14-7Q30-12 38 4Q27-2 15 7Z", linear([BOSS_FIRE.light, (1, BOSS_FIRE.body, 0.2)], (0, 0, 1, 0)))
+    return glow(0, 0, 42, BOSS_FIRE.body, 0.55) + around(tongue, 6, -phase * 60)
+
+
+def aim_line():
+    """The same all along, since its middle third is stretched."""
+    beam = [(0, "#ff2010", 0), (0.36, "#ff3020", 0.55), (0.5, "#fff0e0"), (0.64, "#ff3020", 0.55), (1, "#ff2010", 0)]
+    return rect(-9, -15, 18, 30, 0, linear(beam, (0, 0, 1, 0)))
+
+
+def sight():
+    bracket = "M10-29A31 31 0 0 1 29-10M0-37V-24"
+    return glow(0, 0, 34, "#ffffff", 0.7) + around(line(bracket, "#c01010", 7) + line(bracket, "#ffffff", 3.4), 4)
+
+
+def burst_frames(atlas, prefix, count, size, draw):
+    """Frames from 1 of an animation that plays once; `draw` takes its progress, between 0 and 1."""
+    for number in range(1, count + 1):
+        yield centred(atlas, f"{prefix}{number}", size, size, draw(number / (count + 0.6)))
+
+
+def particle_textures():
+    arm = line("M0 0V-20M-5-17L0-12L5-17", "#ffffff", 2.2)
+    dial = ring(18, 2.5, "#fff") + around(line("M0-15V-12", "#fff", 1.5), 12) + line("M0-10V0L7 4", "#fff", 2.4)
+    shapes = {
+        "snowflake": around(arm, 6),
+        "clock": dial,
+        "chevrons": line("M-16-13L-2 0L-16 13M2-13L16 0L2 13", "#ffffff", 5),
+        "cog": path(gear_outline(17, 8, hole=5), "#ffffff", fill_rule="evenodd"),
+    }
+    for name, shape in shapes.items():
+        yield single(f"effect/play_{name}.webp", 48, 48, place(glow(0, 0, 24, "#ffffff", 0.5) + shape, 24, 24))
+
+
+def pictures():
+    for colour in ("red", "yellow", "green", "blue", "purple"):
+        prefix = f"{colour}ballboom"
+        yield from burst_frames(f"{prefix}#", prefix, 10, 130, lambda at: shatter(GLASS[colour], at))
+    bursts = (
+        ("endboom", 13, 110, lambda at: blast(48, GOLD, at) + glitter(52, GOLD[:3], at)),
+        ("boomboomboom", 8, 230, fireball),
+        ("bianshen", 8, 100, colour_whirl),
+        ("effect_battery_fire_", 8, 110, lambda at: blast(52, FIRE, at)),
+        ("effect_bossfire_", 10, 130, lambda at: blast(62, BOSS_FIRE, at)),
+    )
+    for prefix, count, size, draw in bursts:
+        yield from burst_frames(f"{prefix}#", prefix, count, size, draw)
+    for step in range(15):
+        # The fire is anchored at (0.22, 0.42) of its frame, counted from the bottom left.
+        fire = place(flames(step / 15), 33, 58)
+        yield frame("effect_endfire_#", f"effect_endfire_{step + 1}.png", 150, 100, fire)
+    for step in range(11):
+        yield centred(BOSS_ATLAS, f"effect_boss1_bulletlight_{step + 1}", 86, 86, corona(step / 11))
+    yield centred(LEVEL_ATLAS, "effect_redline", 18, 30, aim_line())
+    yield centred(LEVEL_ATLAS, "GameBattlescence_ball_highlight", 84, 84, sight())
+    warning = glow(0, 0, 24, "#ff2010") + circle(0, 0, 8, radial(["#ffd0b0", "#ff3018", (1, "#ff2010", 0.3)]))
+    yield centred(LEVEL_ATLAS, "GameBattleScence_reddot", 48, 48, warning)
+    route = glow(0, 0, 18, GOLD.body, 0.45) + sparkle(0, 0, 6, GOLD.light)
+    yield centred(LEVEL_ATLAS, "bg_kaishilujing", 36, 36, route)
+    yield from particle_textures()

@@ -1,0 +1,66 @@
+"""What is built into a level: cannon bases and rails, the hole, the bridge and the road block."""
+from kit.filters import drop_shadow, inner_shadow
+from kit.materials import SHEEN, brass, dome, enamel, gear, gear_outline, glow, rivet, rivet_ring, wood
+from kit.package import frame
+from kit.palette import AMBER, BRASS, COPPER, CRIMSON, OLD_BRASS, STEEL, TEAL
+from kit.svg import around, circle, group, line, linear, mirrored, path, place, radial, rect, ring
+from play.sprite import BALL_ATLAS, LEVEL_ATLAS, centred, cylinder
+
+
+def spot_base():
+    """A turntable. It stays dark and plain, so that the cannon stands out on it."""
+    plate = group(circle(0, 0, 60, radial(["#1c5560", "#0c303c", "#06161e"])), inner_shadow(4, 4))
+    rose = around(path("M0-46L7-7H-7Z", "#dfa83e", opacity=0.55), 4)
+    ticks = around(line("M0-55V-50", "#dfa83e", 1.6, opacity=0.7), 32)
+    rim = brass(path(gear_outline(71, 28, 5, hole=58), SHEEN, fill_rule="evenodd"), 2, OLD_BRASS, 3)
+    return plate + rose + ticks + rim + rivet_ring(62.5, 14, 1.9) + gear(0, 0, 14, 8, 0, OLD_BRASS)
+
+
+def rail(metal, colours):
+    sleepers = "".join(rect(x - 9, -28, 18, 56, 3, "#000") for x in range(-380, 381, 40))
+    bars = rect(-400, -21, 800, 8, 3, "#e8e8e8") + rect(-400, 13, 800, 8, 3, "#e8e8e8")
+    rack = rect(-396, -3, 792, 6, 0, "#ccc") + "".join(rect(x, -6, 5, 12, 1, "#ddd") for x in range(-392, 392, 10))
+    nails = "".join(rivet(x, y, 1.8) for x in range(-380, 381, 40) for y in (-24.5, 24.5))
+    buffers = enamel(mirrored(rect(390, -27, 22, 54, 7, cylinder(colours))), 2, shadow=2)
+    buffers += brass(mirrored(rect(390, -27, 22, 54, 7, stroke=SHEEN, stroke_width=3.5)), 1, metal)
+    bed = group(wood(sleepers), drop_shadow(2, 1.5, 0.8, margin=0.1))
+    return bed + brass(rack, 1, STEEL) + brass(bars, 1.8, metal) + nails + buffers + mirrored(rivet(401, 0, 4))
+
+
+def hole():
+    """The mouth of a furnace."""
+    steps = ((46, "#1c0c0a"), (38, "#34120c"), (30, "#5c1a0a"), (22, "#9c2c08"), (15, "#e85810"))
+    shaft = "".join(group(circle(0, 0, radius, colour), inner_shadow(2, 3, 0.9)) for radius, colour in steps)
+    heart = circle(0, 0, 10, radial(["#fff8c8", "#ffc238", "#f06010"])) + glow(0, 0, 36, "#ff7a20", 0.6)
+    teeth = brass(around(path("M-7-44L0-31L7-44Z", SHEEN), 10), 1.2, STEEL)
+    housing = brass(path(gear_outline(60, 18, 8), SHEEN), 2, OLD_BRASS, 3)
+    return housing + shaft + heart + teeth + brass(ring(47, 10, SHEEN), 2.6) + rivet_ring(47, 10, 2.2)
+
+
+def bridge():
+    """A planked deck, with the road running up the picture."""
+    planks = wood(rect(-46, -61, 92, 122, 2, "#000"), ["#3a1e10", "#63371c", "#8a5630", "#5c3218", "#a87040"])
+    seams = line("".join(f"M-45 {y}H45" for y in range(-45, 46, 15)), "#1c0d08", 1.6)
+    arch = linear([(0, "#000000", 0.45), (0.45, "#ffd8a0", 0.16), (1, "#000000", 0.5)])
+    parapets = enamel(mirrored(rect(40, -58, 11, 116, 4, cylinder(TEAL))), 1.6, shadow=3)
+    posts = brass(mirrored("".join(circle(45.5, y, 7, SHEEN) for y in (-54, 0, 54))), 2.2)
+    nails = mirrored("".join(rivet(33, y + 7.5, 1.4) for y in range(-60, 46, 15)))
+    return planks + seams + rect(-46, -61, 92, 122, 2, arch) + nails + parapets + posts
+
+
+def road_block():
+    wall = enamel(rect(-17, -98, 34, 196, 6, cylinder(CRIMSON)), 2)
+    bars = brass("".join(rect(-20, y - 4, 40, 8, 2, SHEEN) for y in (-62, -31, 31, 62)), 1.4)
+    edge = brass(rect(-18, -99, 36, 198, 7, stroke=SHEEN, stroke_width=4), 1.2, STEEL)
+    bosses = "".join(gear(0, y, 21, 10, 0) + circle(0, y, 7, dome(AMBER)) for y in (-85, 0, 85))
+    return group(wall + edge + bars + bosses, drop_shadow(3, 2, 0.7))
+
+
+def pictures():
+    yield centred(LEVEL_ATLAS, "GameBattleScence_battery_bg", 152, 152, spot_base())
+    yield centred(LEVEL_ATLAS, "GameBattleScence_bossTrack_1", 840, 72, rail(COPPER, CRIMSON))
+    # This rail is anchored a little above its middle.
+    yield frame(LEVEL_ATLAS, "GameBattlescence_gunTrack_2.png", 840, 72, place(rail(BRASS, TEAL), 420, 32))
+    yield centred(LEVEL_ATLAS, "GameBattleScence_hole", 132, 132, hole())
+    yield centred(LEVEL_ATLAS, "GameBattlescence_roadblock", 56, 224, road_block())
+    yield centred(BALL_ATLAS, "game_ball_bridge", 110, 125, bridge())
