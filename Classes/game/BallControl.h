@@ -125,5 +125,6 @@ private:
     int m_StartPointIndex = kStartPointIndex;
     std::array<int, kMaxPaths> m_RunLeft{};  ///< How many more balls the current run of one colour takes.
     int m_LastBossColor = kNoColor;
-    std::vector<std::vector<int>> m_WaveColors;  ///< Per path, the current wave in the order of emission.
+    std::array<std::vector<int>, kMaxPaths>
+        m_WaveColors;  ///< Per path, the current wave in the order of emission.
 };

@@ -7,6 +7,7 @@
 #include "game/BallSprite.h"
 
 inline constexpr int kMaxPaths = 2;
+inline constexpr int kSmallestMatch = 3;
 
 /// What the cannon fires next. All but the first act at once on the ball that they aim at.
 enum class PaotaiFireType { Normal = 1, Sniper = 2, SameColor = 3, Transform = 4 };

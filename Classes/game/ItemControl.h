@@ -38,6 +38,8 @@ public:
     void giveItem(BallSprite* ball, BallItemType type);
     /// Only the pictures of that; gives the icon, or null for no item.
     vorla::Node* addItemEffectToBall(BallSprite* ball, BallItemType type);
+    /// The shimmer over an item ball, in its present colour.
+    static void showOverlay(BallSprite& ball);
     void changeBallItemPicture(BallSprite* ball, BallItemType type);
 
     /// Takes the item off a destroyed ball and, if asked to, queues it.
