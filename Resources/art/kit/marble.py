@@ -49,7 +49,9 @@ def _near_ribbons(glass, roll, heading):
     paint = linear([mix(light, "#ffffff", 0.5), light, mix(light, body, 0.4)], (30, -40, -30, 40), True)
     strands = ((0, 0.3, deep, 0.42), (0, 0.21, paint, 0.8), (0.03, 0.06, "#ffffff", 0.55),
                (0.46, 0.045, light, 0.65))
-    return "".join(
+    # A slimmer ribbon crosses the main one, and is in full view while that is on the horizon.
+    crossing = path(_ribbon(roll + pi / 2, heading, 0, 0.13, _NEAR), paint, fill_opacity=0.65)
+    return crossing + "".join(
         path(_ribbon(roll, heading, latitude, width, _NEAR), fill, fill_opacity=opacity)
         for latitude, width, fill, opacity in strands
     )

@@ -157,5 +157,6 @@ def star(x, y, radius, lit=True, rotation=0):
     if lit:
         facets += glow(8, -10, 34, "#ffffa0", 0.5)
     setting = path(outline, SHEEN, stroke=SHEEN, stroke_width=13, stroke_linejoin="round")
-    parts = brass(setting, 2.2, shadow=4) + line(outline, "#5a2a06", 2.6) + clip(facets, path(outline, "#000"))
+    parts = brass(setting, 2.2, shadow=4) + line(outline, "#5a2a06", 2.6)
+    parts += clip(facets, path(outline, "#000"))
     return place(parts, x, y, radius / 50)

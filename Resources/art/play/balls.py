@@ -52,7 +52,8 @@ def charge_pulse(progress):
 def bomb_ball():
     casing = circle(0, 0, 22, dome(STEEL[6::-2])) + brass(rect(-23, -4, 46, 8, 3, SHEEN), 1.2)
     rim = brass(path(gear_outline(25, 14, 3, hole=20), SHEEN, fill_rule="evenodd"), 1, shadow=0)
-    return casing + rim + mirrored(rivet(13, 0, 1.8)) + glow(0, 0, 14, "#ff7a20") + circle(0, 0, 5, dome(AMBER))
+    ember = glow(0, 0, 14, "#ff7a20") + circle(0, 0, 5, dome(AMBER))
+    return casing + rim + mirrored(rivet(13, 0, 1.8)) + ember
 
 
 def pictures():

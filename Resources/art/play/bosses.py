@@ -8,8 +8,10 @@ from kit.package import frame
 from kit.palette import AMBER, COPPER, CRIMSON, OUTLINE, STEEL, TEAL, VIOLET
 from kit.svg import around, circle, clip, ellipse, group, line, mirrored, path, place, radial, rect, ring
 from play.effects import BOSS_ATLAS, BOSS_FIRE
-from play.sprite import centred, cylinder
+from play.sprite import METAL_TUBE, centred
 
+SEA_GLASS = ["#d8ffe0", "#38d0c0", "#1c70b8", "#3c2488"]
+DUSK_GLASS = ["#ffd890", "#f0803c", "#a82c58", "#481454"]
 FOREWING = "M0-8C24-60 76-92 116-86C122-62 112-50 108-40Q110-18 94-12Q88 8 66 8Q30 16 0 10Z"
 HINDWING = "M0 6C36 2 80 8 96 26Q102 52 84 62Q84 84 68 88Q68 106 76 126C52 116 50 98 40 88C16 72 4 44 0 6Z"
 
@@ -17,7 +19,8 @@ HINDWING = "M0 6C36 2 80 8 96 26Q102 52 84 62Q84 84 68 88Q68 106 76 126C52 116 5
 def jewel(x, y, radius, colours):
     setting = brass(path(gear_outline(radius * 1.6, 10), SHEEN), 1.2, shadow=1)
     glint = ellipse(radius * 0.35, -radius * 0.4, radius * 0.3, radius * 0.18, "#ffffff", 35)
-    return place(setting + circle(0, 0, radius + 1, OUTLINE) + circle(0, 0, radius, dome(colours)) + glint, x, y)
+    stone = circle(0, 0, radius + 1, OUTLINE) + circle(0, 0, radius, dome(colours))
+    return place(setting + stone + glint, x, y)
 
 
 def glaring_eyes(spacing, y, radius, gaze):
@@ -43,9 +46,10 @@ def wing(outline, colours, tips, eyespot):
 def moth(phase):
     """Its body fills the hit box, 105 by 159; it fires from the lantern in its tail."""
     beat = cos(phase * 2 * pi)
-    hind = wing(HINDWING, ["#ffd890", "#f0803c", "#a82c58", "#481454"], ((96, 26), (84, 62), (68, 88)), (58, 50, 8))
-    fore = wing(FOREWING, ["#d8ffe0", "#38d0c0", "#1c70b8", "#3c2488"], ((114, -84), (108, -40), (94, -12)), (78, -48, 11))
-    wings = place(hind, 24, 0, (0.9 + 0.1 * sin(phase * 2 * pi), 1)) + place(fore, 26, -12, (0.86 + 0.12 * beat, 1), 5 - 6 * beat)
+    hind = wing(HINDWING, DUSK_GLASS, ((96, 26), (84, 62), (68, 88)), (58, 50, 8))
+    fore = wing(FOREWING, SEA_GLASS, ((114, -84), (108, -40), (94, -12)), (78, -48, 11))
+    wings = place(hind, 24, 0, (0.9 + 0.1 * sin(phase * 2 * pi), 1))
+    wings += place(fore, 26, -12, (0.86 + 0.12 * beat, 1), 5 - 6 * beat)
     barbs = "".join(f"M{9 + step * 4} {-90 - step * 5}l7 5l9 1" for step in range(6))
     feeler = place(line("M8-70Q18-94 40-114", "#fff", 3) + line(barbs, "#fff", 1.6), rotation=2 * beat)
     abdomen = ""
@@ -58,7 +62,8 @@ def moth(phase):
     head = enamel(ellipse(0, -52, 37, 26, dome(TEAL)), 3, 0.7, 3) + glaring_eyes(18, -50, 12, 0)
     fangs = brass(mirrored(path("M4-34L14-35L7-20Z", "#ffffff")), 1, STEEL)
     lantern = jewel(0, 72, 9, BOSS_FIRE) + glow(0, 72, 28, BOSS_FIRE.body, 0.5 + 0.2 * beat)
-    return mirrored(wings) + brass(mirrored(feeler), 0.7, shadow=1) + abdomen + lantern + thorax + head + fangs
+    feelers = brass(mirrored(feeler), 0.7, shadow=1)
+    return mirrored(wings) + feelers + abdomen + lantern + thorax + head + fangs
 
 
 def claw(gape):
@@ -84,18 +89,22 @@ def crab(phase):
     sway = sin(phase * 2 * pi)
     outline = ("M0-64C40-66 72-56 84-36L104-34L92-16L106-6L86 6C74 34 40 48 0 48"
                "C-40 48-74 34-86 6L-106-6L-92-16L-104-34L-84-36C-72-56-40-66 0-64Z")
-    funnels = brass(mirrored(rect(28, -90, 16, 34, 3, cylinder(["#fff", "#eee", "#ccc", "#aaa", "#999"]))), 2, STEEL)
+    funnels = brass(mirrored(rect(28, -90, 16, 34, 3, METAL_TUBE)), 2, STEEL)
     funnels += brass(mirrored(rect(24, -95, 24, 9, 4, SHEEN)), 1.6, COPPER)
     shell = enamel(path(outline, dome(["#ffc890", "#f0602c", "#b42818", "#66101c", "#2c0614"])), 6, 0.6, 4)
-    shell += brass(line(outline, SHEEN, 5) + mirrored(line("M38-60Q60-14 46 38M52-18L88-28", "#e0e0e0", 3)), 1.4)
+    seams = mirrored(line("M38-60Q60-14 46 38M52-18L88-28", "#e0e0e0", 3))
+    shell += brass(line(outline, SHEEN, 5) + seams, 1.4)
     shell += mirrored(rivet(60, -44) + rivet(73, -36) + rivet(63, -6) + rivet(77, -10))
     hands = line("M0 0L-8-6", OUTLINE, 2.6) + place(line("M0 0V-15", CRIMSON[2], 2), rotation=phase * 360)
-    dial = circle(0, 0, 20, radial(["#ffffff", "#fff0c8", "#c8a060"])) + around(line("M0-17V-14", OUTLINE, 1.5), 12)
+    dial = circle(0, 0, 20, radial(["#ffffff", "#fff0c8", "#c8a060"]))
+    dial += around(line("M0-17V-14", OUTLINE, 1.5), 12)
     clock = place(dial + hands + brass(ring(21, 5, SHEEN), 1.5) + rivet(0, 0), 0, -20)
-    grille = brass(rect(-20, 36, 40, 18, 6, SHEEN), 2, STEEL) + line("M-10 41v8M0 41v9M10 41v8", "#ffa030", 3.4)
+    grille = brass(rect(-20, 36, 40, 18, 6, SHEEN), 2, STEEL)
+    grille += line("M-10 41v8M0 41v9M10 41v8", "#ffa030", 3.4)
     claws = place(claw(7 + 7 * sway), 97, 65) + place(claw(7 - 7 * sway), -97, 65)
     crown = gear(0, -66, 25, 10, 5, turn=phase * 2 * pi / 5)
-    return crab_legs(phase) + funnels + crown + shell + clock + grille + glaring_eyes(25, 19, 13, 3 * sway) + claws
+    face = grille + glaring_eyes(25, 19, 13, 3 * sway)
+    return crab_legs(phase) + funnels + crown + shell + clock + face + claws
 
 
 def pictures():
@@ -105,9 +114,10 @@ def pictures():
             body = place(draw(step / count), 150, height * (1 - anchor))
             yield frame(f"{prefix}#", f"{prefix}{step + 1}.png", 300, height, body)
     spikes = brass(around(path("M-5-15L0-23L5-15Z", SHEEN), 8), 1, STEEL, 0)
+    socket = circle(0, 0, 10, dome(STEEL[4::-1])) + brass(ring(10.4, 2.8, SHEEN), 0.8, shadow=0)
     shared = {
         "bossshadow": (280, 190, ellipse(-8, 0, 130, 92, halo("#02060a"))),
-        "hpblue": (24, 24, circle(0, 0, 10, dome(STEEL[4::-1])) + brass(ring(10.4, 2.8, SHEEN), 0.8, shadow=0)),
+        "hpblue": (24, 24, socket),
         "hpred": (18, 18, marble(0, 0, 9, "red", ribbon=False)),
         "bullet": (46, 46, spikes + marble(0, 0, 17, BOSS_FIRE, ribbon=False)),
     }

@@ -5,7 +5,7 @@ from kit.filters import drop_shadow
 from kit.materials import SHEEN, brass, enamel, gear, gear_outline, rivet, rivet_ring, wood
 from kit.palette import CRIMSON, STEEL, TEAL
 from kit.svg import circle, ellipse, group, line, mask, mirrored, path, place, rect, ring
-from play.sprite import centred, cylinder
+from play.sprite import METAL_TUBE, centred, cylinder
 
 WIDTH, HEIGHT = 130, 160
 WINDOW_Y = -10.7  # Where the second marble lies.
@@ -14,7 +14,7 @@ RECOIL = (0, 5, 8, 7, 5, 3, 1.5, 0.5, 0)  # The last frame stays on show, so it 
 
 
 def wheels(recoil):
-    tyre = rect(43, -24, 17, 68, 6, cylinder(["#fff", "#eee", "#ccc", "#aaa", "#999"]))
+    tyre = rect(43, -24, 17, 68, 6, METAL_TUBE)
     treads = "".join(f"M45 {-17 + (row * 9 + recoil) % 54:.1f}h13" for row in range(6))
     return brass(mirrored(tyre), 2.4) + mirrored(line(treads, "#3f200c", 2.2, opacity=0.8))
 
@@ -46,7 +46,8 @@ def barrel(recoil, progress):
     hoops = path("M-36-52Q0-40 36-52L34-38Q0-27-34-38Z", hoop) + rect(-35, 14, 70, 8, 3, hoop)
     scrolls = mirrored(line("M15 46c9-2 13-13 7-17c-4-2-6 4-2 5", "#f7d271", 1.5))
     studs = mirrored(rivet(25, -42, 2) + rivet(26, 18, 2) + rivet(12, 18, 2))
-    moving = winding_key(progress) + tube + brass(jaws, 2) + brass(hoops, 1.8) + scrolls + studs + gauge(recoil)
+    moving = winding_key(progress) + tube + brass(jaws, 2) + brass(hoops, 1.8)
+    moving += scrolls + studs + gauge(recoil)
     opening = rect(-70, -90, 140, 180, 0, "#fff") + circle(0, WINDOW_Y, WINDOW_RADIUS, "#000")
     bezel = brass(path(gear_outline(26, 16, 3, hole=WINDOW_RADIUS - 1), SHEEN, fill_rule="evenodd"), 1.3)
     window = place(bezel + rivet_ring(21, 4, 1.3, pi / 4), 0, WINDOW_Y)

@@ -5,7 +5,9 @@ from math import degrees, pi, sin
 from kit.materials import gear_outline, glow, halo, sparkle, star_points
 from kit.package import frame, single
 from kit.palette import GLASS, Glass, ramp
-from kit.svg import around, circle, ellipse, group, line, linear, path, place, polar, polygon, radial, rect, ring
+from kit.svg import (
+    around, circle, ellipse, group, line, linear, path, place, polar, polygon, radial, rect, ring,
+)
 from play.sprite import LEVEL_ATLAS, centred
 
 FIRE = Glass("#fff4b0", "#ffa020", "#e04808", "#601404")
@@ -32,11 +34,11 @@ def shock_wave(radius, glass, strength):
 
 
 def flash(radius, glass, progress):
-    strength = max(0, 1 - progress * 1.25)
+    """It dies by shrinking, because white light that fades looks grey."""
+    size = radius * max(0, 1 - (progress * 1.4) ** 2)
     rays = radial([(0.15, "#ffffff"), (0.5, glass.light, 0.9), (1, glass.body, 0)])
-    burst = path(polygon(star_points(radius * (0.65 + 0.35 * eased(progress)), 0.3, progress * 20, 9)), rays)
-    lights = glow(0, 0, radius, glass.body) + burst + glow(0, 0, radius * 0.7, "#ffffff")
-    return group(lights, opacity=min(1, strength * 1.3))
+    burst = path(polygon(star_points(size, 0.3, progress * 20, 9)), rays)
+    return glow(0, 0, radius, glass.body, 1 - progress) + burst + glow(0, 0, size * 0.7, "#ffffff")
 
 
 def streaks(radius, glass, progress, count=14):
@@ -86,7 +88,8 @@ def fireball(progress):
                  (1, ramp(heat, age + 0.2), 0)]
         for direction, reach, size in scatter(count, count):
             x, y = polar(spread * (0.5 + reach / 2) * eased(progress) * 1.1, direction)
-            billows += circle(x, y, (18 + 22 * eased(progress)) * (0.4 + size * 0.6), radial(stops, 0.53, 0.46, 0.46))
+            radius = (18 + 22 * eased(progress)) * (0.4 + size * 0.6)
+            billows += circle(x, y, radius, radial(stops, 0.53, 0.46, 0.46))
     cog = path(gear_outline(7, 7, hole=2), "#f7d271", fill_rule="evenodd", stroke="#5e3410", stroke_width=0.8)
     for direction, reach, size in scatter(7, 2):
         billows += place(cog, *polar(100 * reach * eased(progress), direction), size, progress * 400)
@@ -116,19 +119,22 @@ def flames(phase):
 
 
 def corona(phase):
-    tongue = path("M14-7Q30-12 38 4Q27-2 15 7Z", linear([BOSS_FIRE.light, (1, BOSS_FIRE.body, 0.2)], (0, 0, 1, 0)))
+    paint = linear([BOSS_FIRE.light, BOSS_FIRE.body, (1, BOSS_FIRE.body, 0.5)], (0, 0, 1, 0))
+    tongue = path("M14-7Q30-12 38 4Q27-2 15 7Z", paint)
     return glow(0, 0, 42, BOSS_FIRE.body, 0.55) + around(tongue, 6, -phase * 60)
 
 
 def aim_line():
     """The same all along, since its middle third is stretched."""
-    beam = [(0, "#ff2010", 0), (0.36, "#ff3020", 0.55), (0.5, "#fff0e0"), (0.64, "#ff3020", 0.55), (1, "#ff2010", 0)]
+    red = "#ff3020"
+    beam = [(0, red, 0), (0.36, red, 0.55), (0.5, "#fff0e0"), (0.64, red, 0.55), (1, red, 0)]
     return rect(-9, -15, 18, 30, 0, linear(beam, (0, 0, 1, 0)))
 
 
 def sight():
     bracket = "M10-29A31 31 0 0 1 29-10M0-37V-24"
-    return glow(0, 0, 34, "#ffffff", 0.7) + around(line(bracket, "#c01010", 7) + line(bracket, "#ffffff", 3.4), 4)
+    brackets = around(line(bracket, "#c01010", 7) + line(bracket, "#ffffff", 3.4), 4)
+    return glow(0, 0, 34, "#ffffff", 0.7) + brackets
 
 
 def burst_frames(atlas, prefix, count, size, draw):
@@ -139,7 +145,8 @@ def burst_frames(atlas, prefix, count, size, draw):
 
 def particle_textures():
     arm = line("M0 0V-20M-5-17L0-12L5-17", "#ffffff", 2.2)
-    dial = ring(18, 2.5, "#fff") + around(line("M0-15V-12", "#fff", 1.5), 12) + line("M0-10V0L7 4", "#fff", 2.4)
+    dial = ring(18, 2.5, "#fff") + around(line("M0-15V-12", "#fff", 1.5), 12)
+    dial += line("M0-10V0L7 4", "#fff", 2.4)
     shapes = {
         "snowflake": around(arm, 6),
         "clock": dial,
@@ -147,7 +154,8 @@ def particle_textures():
         "cog": path(gear_outline(17, 8, hole=5), "#ffffff", fill_rule="evenodd"),
     }
     for name, shape in shapes.items():
-        yield single(f"effect/play_{name}.webp", 48, 48, place(glow(0, 0, 24, "#ffffff", 0.5) + shape, 24, 24))
+        lit = glow(0, 0, 24, "#ffffff", 0.5) + shape
+        yield single(f"effect/play_{name}.webp", 48, 48, place(lit, 24, 24))
 
 
 def pictures():

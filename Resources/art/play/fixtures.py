@@ -19,12 +19,14 @@ def spot_base():
 def rail(metal, colours):
     sleepers = "".join(rect(x - 9, -28, 18, 56, 3, "#000") for x in range(-380, 381, 40))
     bars = rect(-400, -21, 800, 8, 3, "#e8e8e8") + rect(-400, 13, 800, 8, 3, "#e8e8e8")
-    rack = rect(-396, -3, 792, 6, 0, "#ccc") + "".join(rect(x, -6, 5, 12, 1, "#ddd") for x in range(-392, 392, 10))
+    rack = rect(-396, -3, 792, 6, 0, "#ccc")
+    rack += "".join(rect(x, -6, 5, 12, 1, "#ddd") for x in range(-392, 392, 10))
     nails = "".join(rivet(x, y, 1.8) for x in range(-380, 381, 40) for y in (-24.5, 24.5))
     buffers = enamel(mirrored(rect(390, -27, 22, 54, 7, cylinder(colours))), 2, shadow=2)
     buffers += brass(mirrored(rect(390, -27, 22, 54, 7, stroke=SHEEN, stroke_width=3.5)), 1, metal)
     bed = group(wood(sleepers), drop_shadow(2, 1.5, 0.8, margin=0.1))
-    return bed + brass(rack, 1, STEEL) + brass(bars, 1.8, metal) + nails + buffers + mirrored(rivet(401, 0, 4))
+    buffers += mirrored(rivet(401, 0, 4))
+    return bed + brass(rack, 1, STEEL) + brass(bars, 1.8, metal) + nails + buffers
 
 
 def hole():

@@ -16,3 +16,7 @@ def cylinder(colours):
     light, bright, body, deep, dark = colours
     stops = [(0, deep), (0.12, dark), (0.45, body), (0.7, bright), (0.8, light), (0.88, bright), (1, deep)]
     return linear(stops, (0, 0, 1, 0))
+
+
+# The paint of an upright tube that is to be made metal.
+METAL_TUBE = cylinder(["#fff", "#eee", "#ccc", "#aaa", "#999"])
