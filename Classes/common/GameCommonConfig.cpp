@@ -43,8 +43,10 @@ GameCommonConfig::GameCommonConfig() {
     const rapidjson::Value* debug = memberOf(&root, "Debug");
     isValid = readMember<std::string>(tag, "Name", gameName) && readMember<std::string>(tag, "ID", gameID) &&
               readMember<std::string>(tag, "Version", gameVersion) &&
-              readMember<int>(resolution, "Width", designWidth) && readMember<int>(resolution, "Height", designHeight) &&
-              readMember<bool>(debug, "DebugMode", debugMode) && readMember<bool>(debug, "DebugInfo", debugInfo) &&
+              readMember<int>(resolution, "Width", designWidth) &&
+              readMember<int>(resolution, "Height", designHeight) &&
+              readMember<bool>(debug, "DebugMode", debugMode) &&
+              readMember<bool>(debug, "DebugInfo", debugInfo) &&
               readMember<std::string>(debug, "DeviceID", deviceID);
 }
 

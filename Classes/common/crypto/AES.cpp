@@ -24,7 +24,8 @@ std::string AES::DecryptionString(const std::string& wrapped) {
 
 void AES::restartCipher() {
     if (m_Key.size() % wrappedCipher::kBlockSize != 0) throw std::runtime_error("Key length error!");
-    m_Cipher.MakeKey(m_Key.data(), CRijndael::sm_chain0, static_cast<int>(m_Key.size()), wrappedCipher::kBlockSize);
+    m_Cipher.MakeKey(m_Key.data(), CRijndael::sm_chain0, static_cast<int>(m_Key.size()),
+                     wrappedCipher::kBlockSize);
 }
 
 }  // namespace Common

@@ -62,7 +62,8 @@ void transform(const auto& keys, int rounds, const char* in, char* out) {
         return byteOf(state[(column + sm_shifts[Columns / 2 - 2][row][Way]) % Columns], row);
     };
 
-    for (int column = 0; column < Columns; ++column) state[column] = readWord(in + 4 * column) ^ keys[0][column];
+    for (int column = 0; column < Columns; ++column)
+        state[column] = readWord(in + 4 * column) ^ keys[0][column];
 
     for (int round = 1; round < rounds; ++round) {
         std::array<std::uint32_t, Columns> next;

@@ -10,7 +10,8 @@ namespace {
 wrappedCipher::Transform blockCipher(const std::string& key, bool decrypt) {
     return [key, decrypt](const std::string& in, std::string& out) {
         return key.size() >= InnerDES::kKeySize &&
-               InnerDES::CDesEnter(bytesOf(in), bytesOf(out), static_cast<int>(in.size()), bytesOf(key), decrypt);
+               InnerDES::CDesEnter(bytesOf(in), bytesOf(out), static_cast<int>(in.size()), bytesOf(key),
+                                   decrypt);
     };
 }
 

@@ -95,7 +95,8 @@ void InnerAES::KeyExpansion(ctx_aes* ctx) {
 
 void InnerAES::AddRoundKey(ctx_aes* ctx, int round) {
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) ctx->state[row][column] ^= ctx->schedule[4 * round + column][row];
+        for (int column = 0; column < 4; ++column)
+            ctx->state[row][column] ^= ctx->schedule[4 * round + column][row];
     }
 }
 

@@ -25,8 +25,10 @@ public:
 
     /// 0 on success. Otherwise `error` says why: -1 for an empty input or key, -2 for a key that is not
     /// 16, 24 or 32 bytes, -3 when the worker below failed.
-    static int encrypt4aes(const std::string& in, const std::string& key, std::string& out, std::string& error);
-    static int decrypt4aes(const std::string& in, const std::string& key, std::string& out, std::string& error);
+    static int encrypt4aes(const std::string& in, const std::string& key, std::string& out,
+                           std::string& error);
+    static int decrypt4aes(const std::string& in, const std::string& key, std::string& out,
+                           std::string& error);
 
     /// On success these give 0 and turn `length` from that of `in` into that of `out`. -1 stands for no
     /// input or no memory.

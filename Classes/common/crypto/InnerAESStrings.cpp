@@ -30,8 +30,8 @@ void transformBlocks(std::string& text, const unsigned char* key, decltype(Inner
     }
 }
 
-int runChecked(decltype(InnerAES::aes_encrypt_with_known_key) worker, const char* failure, const std::string& in,
-               const std::string& key, std::string& out, std::string& error) {
+int runChecked(decltype(InnerAES::aes_encrypt_with_known_key) worker, const char* failure,
+               const std::string& in, const std::string& key, std::string& out, std::string& error) {
     out.clear();
     error.clear();
     if (in.empty() || key.empty()) {
@@ -52,11 +52,13 @@ int runChecked(decltype(InnerAES::aes_encrypt_with_known_key) worker, const char
 
 }  // namespace
 
-int InnerAES::encrypt4aes(const std::string& in, const std::string& key, std::string& out, std::string& error) {
+int InnerAES::encrypt4aes(const std::string& in, const std::string& key, std::string& out,
+                          std::string& error) {
     return runChecked(aes_encrypt_with_known_key, "aes_encrypt_with_known_key failed!!", in, key, out, error);
 }
 
-int InnerAES::decrypt4aes(const std::string& in, const std::string& key, std::string& out, std::string& error) {
+int InnerAES::decrypt4aes(const std::string& in, const std::string& key, std::string& out,
+                          std::string& error) {
     return runChecked(aes_decrypt_with_known_key, "aes_decrypt_with_known_key failed!!", in, key, out, error);
 }
 

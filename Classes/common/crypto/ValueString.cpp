@@ -15,15 +15,18 @@ ValueString::ValueString(int value, int alignment)
     : ValueString(Type::Int, CommonHelper::Int2String(value), alignment) {}
 
 ValueString::ValueString(float value, int alignment, int decimals)
-    : ValueString(Type::Float, CommonHelper::ClipFloatString(CommonHelper::Float2String(value), decimals), alignment) {}
+    : ValueString(Type::Float, CommonHelper::ClipFloatString(CommonHelper::Float2String(value), decimals),
+                  alignment) {}
 
 ValueString::ValueString(double value, int alignment, int decimals)
-    : ValueString(Type::Double, CommonHelper::ClipFloatString(CommonHelper::Double2String(value), decimals), alignment) {}
+    : ValueString(Type::Double, CommonHelper::ClipFloatString(CommonHelper::Double2String(value), decimals),
+                  alignment) {}
 
 ValueString::ValueString(bool value, int alignment)
     : ValueString(Type::Bool, value ? "11111111" : "00000000", alignment) {}
 
-ValueString::ValueString(std::string value, int alignment) : ValueString(Type::String, std::move(value), alignment) {}
+ValueString::ValueString(std::string value, int alignment)
+    : ValueString(Type::String, std::move(value), alignment) {}
 
 ValueString::ValueString(const char* value, int alignment) : ValueString(Type::String, value, alignment) {}
 

@@ -20,7 +20,8 @@ std::string wrap(const std::string& plain, const Transform& encipher) {
 
     cipher += kTrailer;
     std::printf("encode length = %zu\n", cipher.size());
-    return CommonHelper::ClipIntString(CommonHelper::Long2String(std::ssize(plain)), kLengthFieldSize) + cipher;
+    return CommonHelper::ClipIntString(CommonHelper::Long2String(std::ssize(plain)), kLengthFieldSize) +
+           cipher;
 }
 
 std::string unwrap(const std::string& wrapped, const Transform& decipher) {

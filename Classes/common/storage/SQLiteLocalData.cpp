@@ -26,7 +26,8 @@ Statement prepare(sqlite3* database, const char* text) {
 }
 
 /// The first column of the first row, empty when there is none; nothing when the statement failed.
-std::optional<std::string> run(const Statement& statement, std::initializer_list<std::string_view> texts = {}) {
+std::optional<std::string> run(const Statement& statement,
+                               std::initializer_list<std::string_view> texts = {}) {
     if (!statement) return std::nullopt;
     int parameter = 0;
     for (const std::string_view text : texts) {
@@ -61,7 +62,8 @@ void SQLiteLocalData::init() {
     if (m_Connection) return;
     m_Connection = std::make_unique<Connection>();
 
-    const std::string path = m_FileName.empty() ? ":memory:" : FileUtils::getInstance()->getWritablePath() + m_FileName;
+    const std::string path =
+        m_FileName.empty() ? ":memory:" : FileUtils::getInstance()->getWritablePath() + m_FileName;
     sqlite3* database = nullptr;
     const bool opened = sqlite3_open(path.c_str(), &database) == SQLITE_OK;
     m_Connection->database.reset(database);
@@ -80,7 +82,8 @@ void SQLiteLocalData::free() {
 }
 
 void SQLiteLocalData::setItem(const std::string& key, const std::string& value) {
-    if (!m_Connection || !run(m_Connection->write, {key, value})) console::error("Error in SQLiteLocalData.setItem()");
+    if (!m_Connection || !run(m_Connection->write, {key, value}))
+        console::error("Error in SQLiteLocalData.setItem()");
 }
 
 std::string SQLiteLocalData::getItem(const std::string& key) {
@@ -90,7 +93,8 @@ std::string SQLiteLocalData::getItem(const std::string& key) {
 }
 
 void SQLiteLocalData::removeItem(const std::string& key) {
-    if (!m_Connection || !run(m_Connection->remove, {key})) console::error("Error in SQLiteLocalData.removeItem()");
+    if (!m_Connection || !run(m_Connection->remove, {key}))
+        console::error("Error in SQLiteLocalData.removeItem()");
 }
 
 void SQLiteLocalData::createTable() {
