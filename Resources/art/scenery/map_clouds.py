@@ -1,0 +1,23 @@
+"""The clouds that cover the end of the chapter map."""
+from kit.filters import drop_shadow, warp
+from kit.layout import chance
+from kit.package import frame
+from kit.svg import circle, group, radial
+
+
+def _cloud(width, height):
+    """Billows in rows, the highest and farthest first."""
+    rng = chance("cloud", width)
+    billow = radial([(0, "#f4f0ff"), (0.42, "#d0c8f0"), (0.8, "#9c94d4"), (1, "#8880c4")], 0.62, 0.2, 0.85)
+    drawn = ""
+    for level, count, spread in ((0.38, 3, 0.15), (0.48, 6, 0.28), (0.58, 7, 0.31), (0.66, 5, 0.2)):
+        for index in range(count):
+            across = 2 * index / (count - 1) - 1
+            radius = height * rng.uniform(0.15, 0.21) * (1 - 0.35 * abs(across))
+            drawn += circle(width * (0.51 + spread * across), height * (level + rng.uniform(-0.04, 0.04)), radius, billow)
+    return group(group(drawn, warp(0.04, 16, width, 4, 1.2)), drop_shadow(9, 8, 0.4, "#100c38"))
+
+
+def pictures():
+    for number, (width, height) in enumerate(((440, 300), (340, 250)), 1):
+        yield frame("UIMapScene", f"maps_cloud{number}.png", width, height, _cloud(width, height))
