@@ -25,7 +25,7 @@ public:
 
     /// One run through the frames `first` to `last`, upwards or downwards. The name is a prefix, with
     /// or without "%d.png"; a delay of 0 means twelve frames a second.
-    static vorla::Action* createAnimate(const char* name, int first, int last, float delay);
+    static vorla::ActionPtr createAnimate(const char* name, int first, int last, float delay);
 
     /// Whether the circle about P overlaps the box with centre A whose half-axes end at B and C.
     static bool checkCollisionWithRect(float px, float py, float r, float ax, float ay, float bx, float by,
