@@ -30,7 +30,4 @@ public:
     Common::CSafeType<int> m_EffectState{1};
     Common::CSafeType<int> m_ColorBlindState;
     Common::CSafeType<int> m_RateState;  ///< The player has gone to rate the game.
-
-private:
-    void resetToDefaults();
 };

@@ -35,6 +35,11 @@ public:
     /// Empty when the file is missing or unreadable.
     std::string getStringFromFile(const std::string& name) const;
 
+    /// One entry of a zip archive; nothing unless it reads whole and matches its checksum.
+    static std::optional<std::string> getFileDataFromZipPassward(const std::string& archive,
+                                                                 const std::string& password,
+                                                                 const std::string& entry);
+
     static std::optional<std::string> readFile(const std::string& path);
 
     /// Replaces a file all at once and durably: after a failure or a crash it is either as it was or

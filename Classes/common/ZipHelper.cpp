@@ -1,0 +1,87 @@
+#include "common/ZipHelper.h"
+
+#include "common/Logger.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/ZipReader.h"
+
+using namespace vorla;
+
+namespace Common {
+namespace {
+
+constexpr char kSeparators[] = "/\\";
+
+/// Logs a problem with a file, and gives false.
+bool fail(const char* problem, const std::string& name) {
+    Logger::log_error("ZipHelper : %s %s", problem, name.c_str());
+    return false;
+}
+
+/// The archive's folder with its separator; empty, and logged, when the path has none.
+std::string rootOf(const std::string& archive) {
+    const std::size_t separator = archive.find_last_of(kSeparators);
+    if (separator != archive.npos) return archive.substr(0, separator + 1);
+    fail("no root path specified for zip file", archive);
+    return "";
+}
+
+bool writeEntry(const std::string& target, const std::string& content) {
+    return FileUtils::writeFile(target, content) ||
+           fail("can not create decompress destination file", target);
+}
+
+bool extractCurrent(ZipReader& zip, const std::string& root, const std::string& password) {
+    const std::optional<std::string> name = zip.entryName();
+    if (!name) return fail("can not read compressed file", "info");
+    if (!FileUtils::isContainedPath(*name)) return fail("can not extract file", *name);
+
+    const std::string target = root + *name;
+    if (name->ends_with('/')) {
+        return FileUtils::createDirectory(ZipHelper::basename(target)) ||
+               fail("can not create directory", target);
+    }
+    if (!zip.openEntry(password)) return fail("can not extract file", *name);
+    std::string content;
+    if (const int error = zip.readEntry(content)) {
+        Logger::log_error("ZipHelper : can not read zip file %s, error code is %d", name->c_str(), error);
+        return false;
+    }
+    return writeEntry(target, content);
+}
+
+}  // namespace
+
+ZipHelper* ZipHelper::getInstance() {
+    static auto* instance = new ZipHelper;
+    return instance;
+}
+
+bool ZipHelper::decompressZipNew(const std::string& archive, const std::string& entry,
+                                 const std::string& password) {
+    const std::string root = rootOf(archive);
+    if (root.empty()) return false;
+    if (!FileUtils::isContainedPath(entry)) return fail("can not extract file", entry);
+    const std::string content = FileUtils::getFileDataFromZipPassward(archive, password, entry).value_or("");
+    return !content.empty() && writeEntry(root + entry, content);
+}
+
+bool ZipHelper::decompressZip(const std::string& archive, const std::string& password) {
+    const std::string root = rootOf(archive);
+    if (root.empty()) return false;
+    ZipReader zip(archive);
+    if (!zip) return fail("can not open zip file", archive);
+    const std::optional<unsigned long> count = zip.entryCount();
+    if (!count) return fail("can not read file global info of", archive);
+
+    for (unsigned long index = 0; index < *count; ++index) {
+        if (index > 0 && !zip.next()) return fail("can not read next file", "for decompressing");
+        if (!extractCurrent(zip, root, password)) return false;
+    }
+    return true;
+}
+
+std::string ZipHelper::basename(const std::string& path) {
+    return path.substr(0, path.find_last_of(kSeparators));
+}
+
+}  // namespace Common
