@@ -3,6 +3,7 @@
 #include "tools/bake/DataStage.h"
 #include "tools/bake/ParticleStage.h"
 #include "tools/bake/art/ArtStage.h"
+#include "tools/bake/sound/SoundStage.h"
 
 namespace bake {
 
@@ -12,6 +13,7 @@ void bakePackage(const fs::path& resources, const fs::path& packageFolder, const
     Package package;
 
     bakeData(sources, cache, package);
+    bakeSounds(sources / "sound", cache, package);
     bakeArt(sources / "art", cache, package);
     bakeParticles(sources / "particles", package);
     package.writeTo(packageFolder);
