@@ -140,7 +140,11 @@ public:
 private:
     enum class TouchTarget { Cannon = 1, Spot = 2, Elsewhere = 3 };
 
+    /// Seconds before each sweep of warning dots.
+    static constexpr float kWarningPause = 2;
+
     static bool refuseLevel(const char* reason);
+    static void returnToMap();
     bool initData();
     bool checkLevelRecord() const;
     void startGameInit();
@@ -149,7 +153,6 @@ private:
 
     void updatePlay(float dt);
     void updateRunOut(float dt);
-    void leaveFor(vorla::Scene* next);
 
     vorla::Vec2 pointInCannon(float heightFraction) const;
     void raiseToMouth(BallSprite* ball);

@@ -1,0 +1,184 @@
+#include "game/bglayer/BgLayer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "common/VisibleRect.h"
+#include "engine/core/Console.h"
+#include "engine/render/ShaderProgram.h"
+#include "game/BallControl.h"
+#include "game/BallPath.h"
+#include "game/CurrentLevel.h"
+#include "game/Placement.h"
+#include "shell/SpriteFactory.h"
+
+using namespace vorla;
+
+namespace {
+
+constexpr Vec2 kShadowOffset{-14, -14};
+constexpr float kKerbWidth = 13;
+
+Sprite* createLevelPicture(const char* pattern, const char* bossPattern) {
+    Level& levels = *Level::getInstance();
+    return Common::SpriteFactory::GetInstance()->CreateAuto(
+        isBossLevel() ? format(bossPattern, levels.getBossInMapId(scene_num))
+                      : format(pattern, levels.getMapBgOfLevel(scene_num)));
+}
+
+Texture* tiled(const Sprite& sprite) {
+    Texture* texture = sprite.getTexture();
+    if (texture) texture->setSampling(Texture::Filter::Linear, Texture::Wrap::Repeat);
+    return texture;
+}
+
+/// The left and the right edge point for each point of a path, from where the balls start.
+Polyline stripAlong(const Polyline& path, float halfWidth) {
+    Polyline strip;
+    for (int index = BallControl::kStartPointIndex; index < lastIndexOf(path); ++index) {
+        const Vec2 left = Vec2::fromAngle((path[index + 1] - path[index]).angle() + kPi / 2) * halfWidth;
+        strip.push_back(path[index] + left);
+        strip.push_back(path[index] - left);
+    }
+    return strip;
+}
+
+/// From 0 to pi.
+float angleBetween(Vec2 a, Vec2 b) {
+    return std::acos(std::clamp(a.normalized().dot(b.normalized()), -1.0f, 1.0f));
+}
+
+}  // namespace
+
+bool BgLayer::init() {
+    initBg();
+    initData();
+    genPath();
+    return true;
+}
+
+void BgLayer::initBg() {
+    place(*this,
+          createLevelPicture("single/GameBattleScence_bg%d.jpg", "single/GameBattleScence_bossbg%d.jpg"),
+          VisibleRect::center(), -1);
+}
+
+void BgLayer::initData() {
+    m_RoadSprite = createLevelPicture("single/GameBattleScence_road_bg%d.png",
+                                      "single/GameBattleScence_bossRoad_bg%d.png");
+    m_HalfWidth = m_RoadSprite->getContentSize().width / 2;
+    m_RoadTexture = tiled(*m_RoadSprite);
+    m_ShadowTexture =
+        tiled(*Common::SpriteFactory::GetInstance()->CreateAuto("single/GameBattleScence_road_shadow.png"));
+}
+
+void BgLayer::genPath() {
+    const float innerHalfWidth = m_HalfWidth > kKerbWidth ? std::trunc(m_HalfWidth - kKerbWidth) : 1;
+    for (const Polyline& path : BallPath::getInstance()->m_Paths) {
+        Polyline strip = stripAlong(path, m_HalfWidth);
+        if (strip.empty()) continue;
+        m_RoadTexCoords.push_back(tileAlong(strip, 2 * m_HalfWidth, 1));
+        m_RoadStrips.push_back(std::move(strip));
+        m_InnerStrips.push_back(stripAlong(path, innerHalfWidth));
+    }
+    vectorToArray();
+}
+
+Polyline BgLayer::tileAlong(const Polyline& strip, float tileLength, float firstU) {
+    Polyline texCoords;
+    float length = 0;
+    for (std::size_t index = 0; index < strip.size(); index += 2) {
+        if (index > 0) length += strip[index].distance(strip[index - 2]);
+        const float v = tileLength > 0 ? length / tileLength : 0;
+        texCoords.emplace_back(firstU, v);
+        texCoords.emplace_back(1 - firstU, v);
+    }
+    return texCoords;
+}
+
+void BgLayer::vectorToArray() {
+    m_PosArrays = m_ShadowPosArrays = m_RoadStrips;
+    m_TexCoordArrays = m_RoadTexCoords;
+    for (Polyline& strip : m_ShadowPosArrays) {
+        for (Vec2& vertex : strip) vertex += kShadowOffset;
+        m_VertexCounts.push_back(static_cast<int>(strip.size()));
+    }
+}
+
+void BgLayer::deleteData() {
+    m_PosArrays.clear();
+    m_ShadowPosArrays.clear();
+    m_TexCoordArrays.clear();
+    m_VertexCounts.clear();
+}
+
+void BgLayer::onExit() {
+    deleteData();
+    Layer::onExit();
+}
+
+void BgLayer::draw(Renderer& renderer, const Transform& transform, Color4B /*tint*/) {
+    m_RenderCommand.draw = [this, &renderer, transform] { onDraw(renderer, transform); };
+    renderer.addCommand(m_RenderCommand);
+}
+
+void BgLayer::onDraw(Renderer& renderer, const Transform& transform) const {
+    checkGLError(__FILE__, "onDraw", __LINE__);
+    ShaderProgram::positionTexture()->use(transform);
+    ShaderProgram::enableAttributes(true, false, true);
+    drawStrips(renderer, m_ShadowTexture, m_ShadowPosArrays);
+    drawStrips(renderer, m_RoadTexture, m_PosArrays);
+}
+
+void BgLayer::drawStrips(Renderer& renderer, const Texture* texture,
+                         const std::vector<Polyline>& positions) const {
+    if (!texture) return;
+    texture->bind();
+    for (std::size_t strip = 0; strip < positions.size(); ++strip) {
+        glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, 0, positions[strip].data());
+        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, 0,
+                              m_TexCoordArrays[strip].data());
+        checkGLError(__FILE__, "onDraw", __LINE__);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, m_VertexCounts[strip]);
+        renderer.countDrawCall();
+    }
+}
+
+void BgLayer::shadow() {
+    m_ShadowOnFarSide = false;
+    m_ShadowLength = 32;
+    m_LightDirection = {-2, -2};
+    shadowPos();
+    shadowTexPos();
+}
+
+void BgLayer::shadowPos() {
+    m_KerbShadows.clear();
+    for (const Polyline& strip : m_InnerStrips) {
+        castKerbShadow(strip, 0);
+        castKerbShadow(strip, 1);
+    }
+}
+
+/// One strip for each run of a kerb that faces the light.
+void BgLayer::castKerbShadow(const Polyline& innerStrip, int side) {
+    bool inRun = false;
+    for (std::size_t index = side; index + 2 < innerStrip.size(); index += 2) {
+        const Vec2 point = innerStrip[index];
+        const Vec2 edge = innerStrip[index + 2] - point;
+        const float angle = angleBetween(edge, m_LightDirection);
+        const bool casts = (angle < kPi / 2) != m_ShadowOnFarSide;
+        if (!std::exchange(inRun, casts) && casts) m_KerbShadows.emplace_back();
+        if (!casts) continue;
+
+        const Vec2 across = edge.normalized().rotated(m_ShadowOnFarSide ? -kPi / 2 : kPi / 2);
+        m_KerbShadows.back().positions.push_back(point);
+        m_KerbShadows.back().positions.push_back(point + across * (m_ShadowLength * std::sin(angle)));
+    }
+}
+
+void BgLayer::shadowTexPos() {
+    const float width = m_ShadowTexture ? m_ShadowTexture->getContentSize().width : 0;
+    for (Strip& strip : m_KerbShadows) strip.texCoords = tileAlong(strip.positions, width, 0);
+}
