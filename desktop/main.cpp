@@ -8,6 +8,8 @@
 #include "BuildSettings.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/OpenAlDevice.h"
 #include "engine/core/Console.h"
 #include "engine/io/FileDescriptor.h"
 #include "engine/io/FileUtils.h"
@@ -80,9 +82,11 @@ int play(const Options& options) {
     desktop::Window& window = *opened;
     Director::getInstance()->setView(std::move(opened));
     Host::install(std::make_unique<desktop::DesktopHost>());
+    audio::setDevice(openSpeakers());
     if (!application.applicationDidFinishLaunching()) return fail("the game did not launch");
 
     desktop::MainLoop(application, window).run();
+    audio::setDevice(nullptr);
     Director::getInstance()->setView(nullptr);
     SDL_Quit();
     return EXIT_SUCCESS;
