@@ -19,6 +19,7 @@
 #include "game/ZOrder.h"
 #include "game/bglayer/BgLayer.h"
 #include "shell/LayerOrderCtrl.h"
+#include "shell/widgets/ReportButtonClick.h"
 
 using namespace vorla;
 
@@ -79,8 +80,9 @@ bool GameScene::refuseLevel(const char* reason) {
 
 bool GameScene::initData() {
     if (!optionRecord() || !playerRecord()) return refuseLevel("the player's records are not loaded");
-    if (scene_num < 1 || scene_num > std::ssize(m_Level->swi)) return refuseLevel("it has no record");
-    gameModel = optionRecord()->m_ColorBlindState > 0 ? 1 : 0;
+    if (scene_num < 1 || scene_num > kLevelCount || currentLevel().pathName.empty())
+        return refuseLevel("it has no record");
+    gameModel = optionRecord()->m_ColorBlindState.GetValue() > 0 ? 1 : 0;
 
     m_BallControl = std::make_unique<BallControl>(*this);
     m_LineControl = std::make_unique<LineControl>(*this);
@@ -162,6 +164,6 @@ void GameScene::onKeyReleased(KeyCode key) {
 }
 
 void GameScene::handleBackPress() {
-    VoiceControl::shared()->playEffect("wav/menubutton.mp3");
+    playClickSound();
     m_GameLayer->handleGamePause();
 }

@@ -28,7 +28,6 @@ using namespace vorla;
 namespace {
 
 constexpr float kLongestFrame = 1.0f / 30;
-constexpr int kLastLevel = 184;
 constexpr const char* kBannerName = "epicMarskLayer";
 
 bool isUnlocked(Level& levels, int level) {
@@ -163,7 +162,7 @@ void GameScene::restartGame() {
 }
 
 void GameScene::nextLevel() {
-    const int finished = std::exchange(scene_num, std::min(scene_num + 1, kLastLevel));
+    const int finished = std::exchange(scene_num, std::min(scene_num + 1, kLevelCount));
     Director& director = *Director::getInstance();
     if (!isUnlocked(*m_Level, scene_num)) {
         returnToMap();

@@ -159,7 +159,7 @@ void GameScene::initBoss() {
     if (id <= 0) return;
     const std::string prefix = id == 1 ? "GameBattleScence_boss1_" : "GameBattleScence_boss2_";
     BossSprite = placeSprite(*this, prefix + "1.png", m_BossTrack[m_BossTrack.size() / 2], z::kBoss);
-    BossSprite->runAction(act::forever(VisibleRect::createAnimate(prefix, 1, id == 1 ? 4 : 7, 0)));
+    BossSprite->runAction(act::forever(VisibleRect::createAnimate(prefix.c_str(), 1, id == 1 ? 4 : 7, 0)));
     BossSprite->setAnchorPoint({0.5f, id == 1 ? 0.566f : 0.479f});
     BossSprite->setTag(id);
     BossSprite->setVisible(false);

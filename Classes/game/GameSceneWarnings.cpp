@@ -19,11 +19,12 @@ void GameScene::markRushEnd(int line) {
     const float total = m_BallPath->calDistance(line, start, last);
     for (int index = start; index <= last; ++index) {
         const float walked = m_BallPath->calDistance(line, start, index);
-        if (zones.bossFastFraction > 0 && zones.bossFastEnd == 0 && walked / total > zones.bossFastFraction) {
-            zones.bossFastEnd = index;
+        if (zones.bossFastFraction > 0 && zones.bossFastEndPoint == 0 &&
+            walked / total > zones.bossFastFraction) {
+            zones.bossFastEndPoint = index;
         }
         if (walked / total <= m_Level->getMaxSpeedToNormalPercent()) continue;
-        zones.rushEnd = index;
+        zones.rushEndPoint = index;
         m_Level->setMinDisBetweenBoci(walked);
         return;
     }
@@ -34,7 +35,7 @@ void GameScene::markDangerStart(int line) {
     const int last = lastIndexOf(m_LinePoints[line]);
     for (int index = last; index >= 0; --index) {
         if (m_BallPath->calDistance(line, index, last) < dangerLength) continue;
-        m_Level->m_SpeedDownIndex[line].dangerStart = index;
+        m_Level->m_SpeedDownIndex[line].dangerStartPoint = index;
         return;
     }
 }
@@ -45,7 +46,7 @@ void GameScene::recordFirstBallIndexAndWarningPoint() {
         if (!m_LineBalls[line].empty()) front = m_LineBalls[line].front()->m_PointIndex;
         if (m_WarningDelay[line] > 0) continue;
 
-        const bool inDanger = front >= m_Level->m_SpeedDownIndex[line].dangerStart;
+        const bool inDanger = front >= m_Level->m_SpeedDownIndex[line].dangerStartPoint;
         m_EndFires[line]->setVisible(inDanger);
         if (!inDanger || !m_WarningPoints[line].empty()) continue;
 

@@ -84,14 +84,14 @@ int LineControl::getFixedLineDuanForwardSpeed(int line, int segment) {
     const Level& level = *m_Scene.m_Level;
     const SpeedDownIndex& zones = level.m_SpeedDownIndex[line];
     const int point = front->m_PointIndex;
-    if (point >= zones.dangerStart) return level.getMinSpeed();
+    if (point >= zones.dangerStartPoint) return level.getMinSpeed();
 
     if (!m_RushOver[line].contains(front->m_Wave)) {
-        if (point < zones.rushEnd) return level.getMaxSpeed();
+        if (point < zones.rushEndPoint) return level.getMaxSpeed();
         m_RushOver[line].insert(front->m_Wave);
         fixedLineWaveRushOver(line, front->m_Wave);
     }
-    const bool hurried = level.checkCurrentBossLevel() && point < zones.bossFastEnd;
+    const bool hurried = level.checkCurrentBossLevel() && point < zones.bossFastEndPoint;
     return level.getNormalSpeed() * (hurried ? 2 : 1);
 }
 

@@ -18,7 +18,7 @@ Data_Stage* stageRecord() {
 }
 
 bool isTipSeen(const std::string& name) {
-    return playerRecord()->m_Tips[name] == 1;
+    return playerRecord()->m_Tips[name].GetValue() == 1;
 }
 
 void markTipSeen(const std::string& name) {

@@ -51,15 +51,15 @@ void ScoreControl::addComb() {
 }
 
 int ScoreControl::getScore() const {
-    return m_Score;
+    return m_Score.GetValue();
 }
 
 int ScoreControl::getCombo() const {
-    return m_Combo;
+    return m_Combo.GetValue();
 }
 
 int ScoreControl::getCurrentGetStar() const {
-    return m_Stars;
+    return m_Stars.GetValue();
 }
 
 void ScoreControl::setTotalscore() {

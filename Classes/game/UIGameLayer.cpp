@@ -18,7 +18,7 @@ constexpr float kStarScale = 0.7f;
 template <class T>
 T* addLaidOut(Node& parent, T* node, const char* layoutName, int zOrder = 0) {
     parent.addChild(node, zOrder);
-    CUIEdit::getInstance()->markEditableNode(node, layoutName, false);
+    CUIEdit::markEditableNode(node, layoutName, false);
     return node;
 }
 
@@ -47,10 +47,7 @@ void UIGameLayer::initHUD() {
         [this](Ref* sender, ui::TouchEventType event) { gamePauseCallback(sender, event); });
     m_PauseBtn->setVisible(scene_num != 0);
 
-    CUIEdit::getInstance()->updateEditableUI(boss   ? "UIGameLayer_boss"
-                                             : epic ? "UIGameLayer_epic"
-                                                    : "UIGameLayer",
-                                             this);
+    CUIEdit::updateEditableUI(boss ? "UIGameLayer_boss" : epic ? "UIGameLayer_epic" : "UIGameLayer", this);
     for (Node* widget : slidingWidgets()) {
         widget->setPositionY(widget->getPositionY() + widget->getContentSize().height);
         if (G_LongScreeScale < 1) widget->setScale(G_LongScreeScale);
@@ -92,7 +89,7 @@ void UIGameLayer::SetTotalScore(int score) {
 }
 
 void UIGameLayer::SetTripleStarScore(int one, int two, int three) {
-    const int total = m_TotalScore;
+    const int total = m_TotalScore.GetValue();
     if (total == 0) return;
     m_OneStarScore = one;
     m_TwoStarScore = two;
@@ -108,7 +105,7 @@ void UIGameLayer::SetTripleStarScore(int one, int two, int three) {
 }
 
 std::array<int, UIGameLayer::kStarCount> UIGameLayer::starScores() const {
-    return {m_OneStarScore, m_TwoStarScore, m_ThreeStarScore};
+    return {m_OneStarScore.GetValue(), m_TwoStarScore.GetValue(), m_ThreeStarScore.GetValue()};
 }
 
 void UIGameLayer::clearData() {
@@ -120,11 +117,11 @@ void UIGameLayer::clearData() {
 }
 
 int UIGameLayer::getCurrentScore() const {
-    return m_CurrentScore;
+    return m_CurrentScore.GetValue();
 }
 
 int UIGameLayer::getCurrentStar() const {
-    return m_CurrentStar;
+    return m_CurrentStar.GetValue();
 }
 
 void UIGameLayer::AddScore(int points) {
@@ -140,7 +137,7 @@ void UIGameLayer::UpdateScore() {
 
 void UIGameLayer::UpdateProcessBar() {
     if (!m_ProcessBar) return;
-    const int total = m_TotalScore;
+    const int total = m_TotalScore.GetValue();
     m_ProcessBar->setPercentage(
         total == 0 ? 0 : static_cast<float>(getCurrentScore()) / static_cast<float>(total) * 100);
 }

@@ -49,7 +49,7 @@ public:
     void gamePauseCallback(vorla::Ref* sender, vorla::ui::TouchEventType event);
     void handleGamePause();
     void ShowDialogReverse(int mode);
-    void OnPauseDialogReverse(WidgetDialog* dialog, WidgetDialog::DialogResult result, int tag);
+    void OnPauseDialogReverse(vorla::Node* dialog, WidgetDialog::DialogResult result, int tag);
     bool ShowItemTips(GuideType type, vorla::Vec2 position, const vorla::Vec2* corners);
 
     /// Records the result and opens its panel.

@@ -1,7 +1,6 @@
 #include "game/UIGameLayerGuide.h"
 
 #include "common/VisibleRect.h"
-#include "common/VoiceControl.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
@@ -142,6 +141,6 @@ void UIGameLayerGuide::OnTouchEnd(const Touch& touch) {
 void UIGameLayerGuide::itemGuideGotCallback(Ref* sender, ui::TouchEventType event) {
     if (event != ui::TouchEventType::Ended) return;
     if (auto* button = dynamic_cast<ui::Button*>(sender)) ReportButtonClick(button);
-    VoiceControl::shared()->playEffect("wav/menubutton.mp3");
+    playClickSound();
     removeFromParent();
 }

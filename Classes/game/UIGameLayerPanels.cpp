@@ -37,7 +37,7 @@ int levelNumber() {
 }
 
 int dataVersion() {
-    return Common::UpdateCtrl::getLastVersionCode();
+    return Common::UpdateCtrl::getInstance()->getLastVersionCode();
 }
 
 int playTimeOrder() {
@@ -79,7 +79,7 @@ void UIGameLayer::handleBackPress() {
 
 void UIGameLayer::gamePauseCallback(Ref* sender, ui::TouchEventType event) {
     if (event != ui::TouchEventType::Ended || getChildByTag(kGuideTag)) return;
-    VoiceControl::shared()->playEffect("wav/menubutton.mp3");
+    playClickSound();
     if (auto* button = dynamic_cast<ui::Button*>(sender)) ReportButtonClick(button);
     handleGamePause();
 }
@@ -94,7 +94,7 @@ void UIGameLayer::handleGamePause() {
     Data_Stage* stages = stageRecord();
     if (!stages) return;
     if (const StageInfo stage = stages->GetStageInfo(m_CurrentStageID); stage.loaded) {
-        panel->showComboScore(ScoreControl::shared()->getCombo(), getCurrentScore(), stage.best,
+        panel->showComboScore(ScoreControl::shared()->getCombo(), getCurrentScore(), stage.best.GetValue(),
                               stages->GetTotalScore(m_CurrentStageID));
     }
 }
@@ -111,13 +111,13 @@ bool UIGameLayer::ShowItemTips(GuideType type, Vec2 position, const Vec2* corner
 
 void UIGameLayer::ShowDialogReverse(int mode) {
     auto* dialog = UIDialogReverse::create("", "", mode);
-    dialog->SetCallback([this](WidgetDialog* sender, WidgetDialog::DialogResult result, int tag) {
+    dialog->addDialogResultCallback([this](Node* sender, WidgetDialog::DialogResult result, int tag) {
         OnPauseDialogReverse(sender, result, tag);
     });
     addChild(dialog, kPanelZOrder);
 }
 
-void UIGameLayer::OnPauseDialogReverse(WidgetDialog* dialog, WidgetDialog::DialogResult result, int tag) {
+void UIGameLayer::OnPauseDialogReverse(Node* dialog, WidgetDialog::DialogResult result, int tag) {
     dialog->removeFromParent();
     if (result != WidgetDialog::DialogResult::Other) return;
     const auto reviveAndPause = [this] {
@@ -153,9 +153,9 @@ void UIGameLayer::finishWon() {
     StatisticsIntegration::LevelWinTime(levelNumber(), playTimeOrder(), dataVersion());
     StatisticsIntegration::LevelStar(levelNumber(), getCurrentStar(), dataVersion());
 
-    const int oldHighScore = playerRecord()->m_HighScore;
+    const int oldHighScore = playerRecord()->m_HighScore.GetValue();
     recordWin(*stages);
-    if (const int highScore = playerRecord()->m_HighScore; highScore != oldHighScore)
+    if (const int highScore = playerRecord()->m_HighScore.GetValue(); highScore != oldHighScore)
         PlatformInterface::reportScore(highScore);
 
     addChild(LayerWin::create(getCurrentStar(), getCurrentScore(), m_ComboCount), kPanelZOrder);
@@ -165,21 +165,22 @@ void UIGameLayer::finishWon() {
 void UIGameLayer::recordWin(Data_Stage& stages) {
     const UserDefault::Batch together;
     const StageInfo before = stages.GetStageInfo(m_CurrentStageID);
-    const int oldBest = before.best;
+    const int oldBest = before.best.GetValue();
     if (oldBest < getCurrentScore()) {
         Data_PlayerInfo& player = *playerRecord();
-        player.m_HighScore = player.m_HighScore + (getCurrentScore() - oldBest);
+        player.m_HighScore = player.m_HighScore.GetValue() + (getCurrentScore() - oldBest);
         player.SaveHighScore();
     }
 
     StageInfo won = openStage(m_CurrentStageID);
     won.played = 1;
-    won.stars = before.played == 1 ? std::max<int>(before.stars, getCurrentStar()) : getCurrentStar();
+    won.stars = before.played.GetValue() == 1 ? std::max(before.stars.GetValue(), getCurrentStar())
+                                              : getCurrentStar();
     won.best = std::max(oldBest, getCurrentScore());
     stages.SetStageInfo(won);
 
     // A stage past the last one is ignored by the record.
-    if (stages.GetStageInfo(m_CurrentStageID + 1).played != 1)
+    if (stages.GetStageInfo(m_CurrentStageID + 1).played.GetValue() != 1)
         stages.SetStageInfo(openStage(m_CurrentStageID + 1));
 }
 
@@ -190,7 +191,7 @@ void UIGameLayer::finishLost() {
     {
         const UserDefault::Batch together;
         StageInfo stage = stages->GetStageInfo(m_CurrentStageID);
-        stage.straightlose = stage.straightlose + 1;
+        stage.straightlose = stage.straightlose.GetValue() + 1;
         if (stage.loaded) stages->SetStageInfo(stage);
     }
     addChild(LayerFailed::create(getCurrentStar(), getCurrentScore(), m_ComboCount), kPanelZOrder);
