@@ -39,5 +39,5 @@ void ReportButtonClick(Ref* sender, int versionCode) {
 }
 
 void playClickSound() {
-    VoiceControl::playEffect("wav/menubutton.mp3", false, 1.0f);
+    VoiceControl::shared()->playEffect("wav/menubutton.mp3", false, 1.0f);
 }

@@ -1,0 +1,116 @@
+#include "shell/UILoadingLayer.h"
+
+#include <algorithm>
+
+#include "common/VisibleRect.h"
+#include "data/DataSave.h"
+#include "data/Level.h"
+#include "engine/core/Console.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "platform/ADCall.h"
+#include "platform/PlatformInterface.h"
+
+using namespace vorla;
+
+namespace {
+
+constexpr float kPercentPerSecond = 50;
+constexpr Vec2 kAdCornerFromCentre{-430, -342.3f};
+constexpr int kBallFrames = 30;
+constexpr float kSecondsPerBallFrame = 0.06f;
+
+void loadAtlasNow(const char* plist, const char* picture) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist,
+                                                             TextureCache::getInstance()->addImage(picture));
+}
+
+Sprite* createPart(const char* part) {
+    return Sprite::createWithSpriteFrameName(format("Gameloading_new_%s.png", part));
+}
+
+/// A point above the middle of the screen by a fraction of its height.
+Vec2 aboveCentre(float fraction) {
+    return VisibleRect::getVisibleRect().at({0.5f, 0.5f + fraction});
+}
+
+bool isFull(float percent) {
+    return percent > UILoadingLayer::kFull - 0.0001f;
+}
+
+void startDataOnce() {
+    static bool started = false;
+    if (std::exchange(started, true)) return;
+    PlatformInterface::removeLaunchImage();
+    Level::ArmsDataInit();
+    DataSave::getInstance()->handleBeforeGameStart();
+    DataSave::getInstance()->loadData();
+}
+
+}  // namespace
+
+bool UILoadingLayer::init() {
+    if (!Layer::init()) return false;
+    initUI();
+    scheduleUpdate();
+    return true;
+}
+
+void UILoadingLayer::initUI() {
+    const bool showsAd = ADCall::canPlayNativeAd() != 0;
+    addBar()->setPosition(aboveCentre(showsAd ? 0.3f : -0.1f));
+    if (showsAd) {
+        ADCall::playNativeAdAt(convertToWorldSpace(VisibleRect::center() + kAdCornerFromCentre));
+    } else {
+        addBallAnimation(aboveCentre(0.2f));
+    }
+}
+
+Node* UILoadingLayer::addBar() {
+    loadAtlasNow("Gameloading_new_#0.plist", "Gameloading_new_#0.webp");
+    Sprite* background = createPart("jindutiao2");
+    addChild(background);
+
+    m_Bar = ProgressTimer::create(createPart("jindutiao"));
+    m_Bar->setType(ProgressTimer::Type::Bar);
+    m_Bar->setMidpoint(anchor::kLeft);
+    m_Bar->setBarChangeRate({1, 0});
+
+    for (Node* part : std::initializer_list<Node*>{m_Bar, createPart("text"), createPart("bugs")}) {
+        part->setNormalizedPosition(anchor::kMiddle);
+        background->addChild(part);
+    }
+    return background;
+}
+
+void UILoadingLayer::addBallAnimation(Vec2 position) {
+    loadAtlasNow("loadingball#0.plist", "loadingball#0.webp");
+    std::vector<Handle<SpriteFrame>> frames;
+    for (int number = 1; number <= kBallFrames; ++number) {
+        frames.emplace_back(
+            SpriteFrameCache::getInstance()->getSpriteFrameByName(format("loadingball%d.png", number)));
+    }
+    Sprite* balls = Sprite::createWithSpriteFrame(frames.front());
+    balls->setPosition(position);
+    balls->runAction(act::forever(act::animate(std::move(frames), kSecondsPerBallFrame)));
+    addChild(balls);
+}
+
+void UILoadingLayer::update(float dt) {
+    startDataOnce();
+    advanceBar(dt);
+}
+
+void UILoadingLayer::advanceBar(float dt) {
+    const float shown = m_Bar->getPercentage();
+    if (isFull(shown) || shown >= m_CompleteProgress) return;
+    m_Bar->setPercentage(std::min(shown + kPercentPerSecond * dt, m_CompleteProgress));
+    if (isFull(m_Bar->getPercentage())) runAction(act::call([this] { setTimerToComplete(true); }));
+}
+
+void UILoadingLayer::onExit() {
+    ADCall::hideNativeAd();
+    Layer::onExit();
+}
