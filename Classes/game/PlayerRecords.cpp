@@ -6,15 +6,15 @@
 #include "data/Data_Stage.h"
 
 Data_Option* optionRecord() {
-    return dynamic_cast<Data_Option*>(Common::DataPool::GetInstance()->GetData("Data_Option"));
+    return Common::DataPool::get<Data_Option>();
 }
 
 Data_PlayerInfo* playerRecord() {
-    return dynamic_cast<Data_PlayerInfo*>(Common::DataPool::GetInstance()->GetData("Data_PlayerInfo"));
+    return Common::DataPool::get<Data_PlayerInfo>();
 }
 
 Data_Stage* stageRecord() {
-    return dynamic_cast<Data_Stage*>(Common::DataPool::GetInstance()->GetData("Data_Stage"));
+    return Common::DataPool::get<Data_Stage>();
 }
 
 bool isTipSeen(const std::string& name) {
