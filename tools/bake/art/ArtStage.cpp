@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr float kSingleQuality = 90;
+constexpr float kSingleQuality = 87;
 const fs::path kAtlasFolder = "autores";
 const fs::path kFrameFile = "frame";
 

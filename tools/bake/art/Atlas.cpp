@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr float kAtlasQuality = 95;
+constexpr float kAtlasQuality = 92;
 constexpr int kWidthStep = 64;
 
 /// What is left of a frame without its clear borders. Its file holds `bounds`, then the pixels.
