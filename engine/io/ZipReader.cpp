@@ -3,10 +3,61 @@
 #include <unzip.h>
 
 #include <array>
+#include <cstdint>
 
+#include "engine/core/CHandle.h"
 #include "engine/io/FileUtils.h"
 
 namespace vorla {
+namespace {
+
+constexpr unsigned long kEncryptedFlag = 1;
+constexpr std::size_t kCipherHeaderSize = 12;
+
+using Piece = std::array<char, 8192>;
+
+unz_file_info infoOf(unzFile archive) {
+    unz_file_info info{};
+    unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    return info;
+}
+
+/// The zip format's traditional cipher. Debian builds minizip without its deciphering half.
+void decrypt(std::string& bytes, const std::string& password) {
+    const z_crc_t* table = get_crc_table();
+    std::uint32_t keys[] = {0x12345678, 0x23456789, 0x34567890};
+    const auto absorb = [&](unsigned char plain) {
+        keys[0] = table[(keys[0] ^ plain) & 0xFF] ^ keys[0] >> 8;
+        keys[1] = (keys[1] + (keys[0] & 0xFF)) * 134775813 + 1;
+        keys[2] = table[(keys[2] ^ keys[1] >> 24) & 0xFF] ^ keys[2] >> 8;
+    };
+    for (const char character : password) absorb(character);
+    for (char& byte : bytes) {
+        const std::uint32_t key = keys[2] | 2;
+        byte ^= static_cast<char>(key * (key ^ 1) >> 8);
+        absorb(byte);
+    }
+    bytes.erase(0, kCipherHeaderSize);
+}
+
+/// As much as inflates; the caller's checksum tells whether that is all.
+std::string inflated(std::string bytes) {
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(bytes.data()),
+                    .avail_in = static_cast<uInt>(bytes.size())};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return "";
+    const CHandle<z_stream, inflateEnd> owner(&stream);
+    std::string content;
+    Piece piece;
+    for (int result = Z_OK; result == Z_OK;) {
+        stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+        stream.avail_out = piece.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        content.append(piece.data(), piece.size() - stream.avail_out);
+    }
+    return content;
+}
+
+}  // namespace
 
 ZipReader::ZipReader(const std::string& path) : m_Archive(unzOpen(path.c_str()), unzClose) {}
 
@@ -36,24 +87,29 @@ std::optional<std::string> ZipReader::entryName() const {
 }
 
 bool ZipReader::openEntry(const std::string& password) {
-    return unzOpenCurrentFilePassword(m_Archive.get(), password.empty() ? nullptr : password.c_str()) ==
-           UNZ_OK;
+    m_Password = infoOf(m_Archive.get()).flag & kEncryptedFlag ? password : "";
+    const bool raw = !m_Password.empty();
+    return unzOpenCurrentFile2(m_Archive.get(), nullptr, nullptr, raw) == UNZ_OK;
 }
 
 int ZipReader::readEntry(std::string& content) {
-    unz_file_info info{};
-    unzGetCurrentFileInfo(m_Archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0);
-
     content.clear();
-    std::array<char, 8192> piece;
+    Piece piece;
     int count = 0;
     while ((count = unzReadCurrentFile(m_Archive.get(), piece.data(), piece.size())) > 0) {
         content.append(piece.data(), count);
     }
-    const int closed = unzCloseCurrentFile(m_Archive.get());
+    unzCloseCurrentFile(m_Archive.get());
     if (count < 0) return count;
-    // minizip skips the checksum of an entry that ends early.
-    return content.size() == info.uncompressed_size ? closed : UNZ_BADZIPFILE;
+
+    const unz_file_info info = infoOf(m_Archive.get());
+    if (!m_Password.empty()) {
+        decrypt(content, m_Password);
+        if (info.compression_method == Z_DEFLATED) content = inflated(std::move(content));
+    }
+    // minizip checks neither a raw entry nor one that ends early.
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size());
+    return content.size() == info.uncompressed_size && checksum == info.crc ? UNZ_OK : UNZ_CRCERROR;
 }
 
 std::optional<std::string> FileUtils::getFileDataFromZipPassward(const std::string& archive,

@@ -26,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<void, int (*)(void*)> m_Archive;
+    std::string m_Password;  ///< Of the open entry; empty when it is not encrypted.
 };
 
 }  // namespace vorla
