@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "common/GameDataEncrytion.h"
 #include "common/VoiceControl.h"
 #include "data/Data_Option.h"
 #include "data/Data_PlayerInfo.h"
 #include "data/Data_Stage.h"
-#include "engine/io/UserDefault.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "game/ScoreControl.h"
@@ -163,7 +163,7 @@ void UIGameLayer::finishWon() {
 }
 
 void UIGameLayer::recordWin(Data_Stage& stages) {
-    const UserDefault::Batch together;
+    const Common::GameDataEncrytion::Batch together;
     const StageInfo before = stages.GetStageInfo(m_CurrentStageID);
     const int oldBest = before.best.GetValue();
     if (oldBest < getCurrentScore()) {
@@ -189,7 +189,7 @@ void UIGameLayer::finishLost() {
     Data_Stage* stages = stageRecord();
     if (!stages) return;
     {
-        const UserDefault::Batch together;
+        const Common::GameDataEncrytion::Batch together;
         StageInfo stage = stages->GetStageInfo(m_CurrentStageID);
         stage.straightlose = stage.straightlose.GetValue() + 1;
         if (stage.loaded) stages->SetStageInfo(stage);
