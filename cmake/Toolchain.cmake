@@ -20,6 +20,7 @@ string(APPEND CMAKE_CXX_FLAGS_SANITIZE " -fsanitize=address,undefined,float-cast
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)  # GCC 12 raises it falsely for "text" + std::string.
+    add_compile_options($<$<CONFIG:Sanitize>:-Wno-maybe-uninitialized>)  # Likewise inside <regex>.
 endif()
 if(TAVO_WERROR)
     add_compile_options(-Werror)
