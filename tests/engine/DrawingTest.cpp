@@ -2,8 +2,8 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
+#include "offscreen/OffscreenView.h"
 #include "support/EngineTest.h"
-#include "support/OffscreenView.h"
 
 using namespace vorla;
 

@@ -12,4 +12,6 @@ public:
 
     /// The colour drawn at a point of the design space.
     vorla::Color3B colorAt(vorla::Vec2 point) const;
+    /// Writes what has been drawn as a PNG file. Throws if that fails.
+    void save(const std::string& path) const;
 };

@@ -1,10 +1,12 @@
-#include "support/OffscreenView.h"
+#include "offscreen/OffscreenView.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <stb_image_write.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace vorla;
 
@@ -46,4 +48,15 @@ Color3B OffscreenView::colorAt(Vec2 point) const {
     glReadPixels(static_cast<GLint>(pixel.x), static_cast<GLint>(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                  &color);
     return {color.r, color.g, color.b};
+}
+
+void OffscreenView::save(const std::string& path) const {
+    const int width = static_cast<int>(getFrameSize().width);
+    const int height = static_cast<int>(getFrameSize().height);
+    std::vector<Color4B> pixels(static_cast<std::size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Color4B& pixel : pixels) pixel.a = 255;
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), 0))
+        throw std::runtime_error("cannot write " + path);
 }

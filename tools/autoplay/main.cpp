@@ -1,0 +1,98 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "Processes.h"
+#include "data/Globals.h"
+#include "engine/core/Console.h"
+#include "player/Run.h"
+
+using namespace vorla;
+
+namespace {
+
+constexpr int kFramesBetweenPictures = 4 * Harness::kFramesPerSecond;
+constexpr const char* kResultNames[] = {"win", "loss", "stuck"};
+const std::map<std::string, Skill> kSkills{
+    {"expert", Skill::Expert}, {"casual", Skill::Casual}, {"idle", Skill::Idle}};
+
+struct Options {
+    std::vector<std::string> levels{"1-" + std::to_string(kLevelCount)};
+    std::string skill = "expert";
+    std::uint32_t seed = 1;
+    std::uint32_t runs = 1;
+    int jobs = 1;
+    std::string shots;
+};
+
+std::vector<int> readLevels(const std::vector<std::string>& ranges) {
+    std::vector<int> levels;
+    for (const std::string& range : ranges) {
+        const std::size_t dash = range.find('-');
+        int first = 0;
+        int last = 0;
+        if (!CLI::detail::lexical_cast(range.substr(0, dash), first) ||
+            !CLI::detail::lexical_cast(dash == std::string::npos ? range : range.substr(dash + 1), last) ||
+            first < 1 || last < first || last > kLevelCount) {
+            throw std::runtime_error(format("--levels: %s is not within 1-%d", range.c_str(), kLevelCount));
+        }
+        while (first <= last) levels.push_back(first++);
+    }
+    return levels;
+}
+
+/// Plays the level that has just started, and prints its row.
+Result playAndReport(const Harness& game, const Options& options, std::uint32_t seed) {
+    const auto takePicture = [&](int frame) {
+        if (options.shots.empty() || frame % kFramesBetweenPictures != 0) return;
+        game.savePicture(format("%s/level%03d-seed%u-%03ds.png", options.shots.c_str(), scene_num, seed,
+                                frame / Harness::kFramesPerSecond));
+    };
+    const Outcome outcome = playLevel(*GameScene::shared(), kSkills.at(options.skill), seed, takePicture);
+    std::printf("%d,%u,%s,%s,%d,%d,%.1f\n", scene_num, seed, options.skill.c_str(),
+                kResultNames[static_cast<int>(outcome.result)], outcome.stars, outcome.score,
+                outcome.seconds);
+    std::fflush(stdout);
+    return outcome.result;
+}
+
+Job levelJob(const Options& options, int level, std::uint32_t seed) {
+    return {format("level %d, seed %u", level, seed), [=](const std::string& saveFolder) {
+                const Harness game({.saveFolder = saveFolder, .seed = seed, .draws = !options.shots.empty()});
+                Harness::goToLevel(level);
+                return playAndReport(game, options, seed) != Result::Stuck;
+            }};
+}
+
+bool run(const Options& options) {
+    std::vector<Job> jobs;
+    for (const int level : readLevels(options.levels)) {
+        for (std::uint32_t run = 0; run < options.runs; ++run)
+            jobs.push_back(levelJob(options, level, options.seed + run));
+    }
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    console::setSink([](console::Level level, std::string_view line) {
+        if (level == console::Level::Error) std::cerr << line << '\n';
+    });
+    std::cout << "level,seed,skill,result,stars,score,seconds\n";
+    return runInProcesses(jobs, options.jobs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App flags("Plays Tavo without a display, through touches alone, and prints a CSV row for each run");
+    flags.add_option("--levels", options.levels, "Levels and ranges, such as 1-8,20")->delimiter(',');
+    flags.add_option("--skill", options.skill, "Who plays")->check(CLI::IsMember(kSkills));
+    flags.add_option("--seed", options.seed, "The seed of a level's first run; further runs count up");
+    flags.add_option("--runs", options.runs, "Runs of each level")->check(CLI::PositiveNumber);
+    flags.add_option("--jobs", options.jobs, "Runs at a time")->check(CLI::PositiveNumber);
+    flags.add_option("--shots", options.shots, "Save a picture every few seconds of play")->type_name("DIR");
+    CLI11_PARSE(flags, argc, argv);
+    try {
+        return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << "tavo-autoplay: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
