@@ -2,7 +2,7 @@
 
 #include "common/Logger.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/ZipReader.h"
+#include "engine/io/ZipExtraction.h"
 
 using namespace vorla;
 
@@ -30,25 +30,6 @@ bool writeEntry(const std::string& target, const std::string& content) {
            fail("can not create decompress destination file", target);
 }
 
-bool extractCurrent(ZipReader& zip, const std::string& root, const std::string& password) {
-    const std::optional<std::string> name = zip.entryName();
-    if (!name) return fail("can not read compressed file", "info");
-    if (!FileUtils::isContainedPath(*name)) return fail("can not extract file", *name);
-
-    const std::string target = root + *name;
-    if (name->ends_with('/')) {
-        return FileUtils::createDirectory(ZipHelper::basename(target)) ||
-               fail("can not create directory", target);
-    }
-    if (!zip.openEntry(password)) return fail("can not extract file", *name);
-    std::string content;
-    if (const int error = zip.readEntry(content)) {
-        Logger::log_error("ZipHelper : can not read zip file %s, error code is %d", name->c_str(), error);
-        return false;
-    }
-    return writeEntry(target, content);
-}
-
 }  // namespace
 
 ZipHelper* ZipHelper::getInstance() {
@@ -66,18 +47,9 @@ bool ZipHelper::decompressZipNew(const std::string& archive, const std::string& 
 }
 
 bool ZipHelper::decompressZip(const std::string& archive, const std::string& password) {
-    const std::string root = rootOf(archive);
-    if (root.empty()) return false;
-    ZipReader zip(archive);
-    if (!zip) return fail("can not open zip file", archive);
-    const std::optional<unsigned long> count = zip.entryCount();
-    if (!count) return fail("can not read file global info of", archive);
-
-    for (unsigned long index = 0; index < *count; ++index) {
-        if (index > 0 && !zip.next()) return fail("can not read next file", "for decompressing");
-        if (!extractCurrent(zip, root, password)) return false;
-    }
-    return true;
+    const auto problem = extractZip(archive, password);
+    if (problem) Logger::log_error("ZipHelper : %s", problem->c_str());
+    return !problem;
 }
 
 std::string ZipHelper::basename(const std::string& path) {

@@ -4,7 +4,6 @@
 #include "common/FileOperation.h"
 #include "engine/core/Console.h"
 #include "engine/io/FileUtils.h"
-#include "platform/Manifest.h"
 #include "platform/SystemFeature.h"
 #include "platform/UpdateCtrl.h"
 
@@ -13,8 +12,6 @@ using namespace vorla;
 namespace Common {
 
 namespace {
-
-constexpr char kManifestPath[] = "manifest/manifest.json";
 
 void copyManifest() {
     FileOperation::copyData("manifest.json", "manifest");
@@ -27,6 +24,9 @@ AssetsUpdator* AssetsUpdator::create() {
 }
 
 AssetsUpdator::AssetsUpdator() {
+    m_Downloader = std::make_shared<Downloader>(Downloader::Callbacks{
+        std::bind_front(&AssetsUpdator::onError, this), std::bind_front(&AssetsUpdator::onProgress, this),
+        std::bind_front(&AssetsUpdator::onSuccess, this)});
     const std::string packageName = SystemFeature::getPackageName();
     const std::string channel = SystemFeature::getChannelCode();
     const std::string appVersion = SystemFeature::getVerCode();

@@ -56,8 +56,11 @@ void Manifest::parseVersion(const rapidjson::Value& root) {
         if (!entry.value.IsObject()) continue;
         const std::string key = json::text(entry.name);
         const Asset asset = parseAsset(key, entry.value);
-        if (FileUtils::isContainedPath(key) && FileUtils::isContainedPath(asset.path))
+        if (FileUtils::isContainedPath(key) && FileUtils::isContainedPath(asset.path)) {
             m_Assets.emplace(key, asset);
+        } else {
+            m_HasEscapingAsset = true;
+        }
     }
 }
 
@@ -72,6 +75,7 @@ Manifest::Asset Manifest::parseAsset(const std::string& key, const rapidjson::Va
 void Manifest::clear() {
     if (!m_Loaded) return;
     m_Assets.clear();
+    m_HasEscapingAsset = false;
     m_Version.clear();
     m_PackageUrl.clear();
     m_Loaded = false;
@@ -131,11 +135,11 @@ void Manifest::checkAssetDir() const {
         FileUtils::createDirectory(FileOperation::getPathInWRDir(asset.path));
 }
 
-void Manifest::saveToFile(const std::string& path) const {
+bool Manifest::saveToFile(const std::string& path) const {
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
     m_Document.Accept(writer);
-    FileUtils::writeFile(path, std::string(text.GetString()) + '\n');
+    return FileUtils::writeFile(path, std::string(text.GetString()) + '\n');
 }
 
 }  // namespace Common

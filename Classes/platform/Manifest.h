@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "engine/net/Downloader.h"
 
 namespace Common {
 
@@ -30,16 +31,10 @@ public:
         DiffType type = DiffType::Added;
     };
 
-    struct DownloadUnit {
-        std::string sourceUrl;
-        std::string storagePath;
-        std::string customId;
-        bool resume = false;
-    };
-
     using Assets = std::unordered_map<std::string, Asset>;
     using Diff = std::unordered_map<std::string, AssetDiff>;
-    using DownloadUnits = std::unordered_map<std::string, DownloadUnit>;
+    using DownloadUnit = vorla::DownloadUnit;
+    using DownloadUnits = vorla::DownloadUnits;
 
     Manifest() = default;
     explicit Manifest(const std::string& json);
@@ -56,6 +51,8 @@ public:
     /// In decimal; empty when the text had none.
     const std::string& getVersion() const { return m_Version; }
     const Assets& getAssets() const { return m_Assets; }
+    /// Whether an asset was left out because it leads outside the writable directory.
+    bool hasEscapingAsset() const { return m_HasEscapingAsset; }
 
     /// Versions compare as numbers, and an empty one is the lowest.
     bool isOlderThan(const Manifest& other) const;
@@ -69,10 +66,11 @@ public:
     void genResumeAssetsList(DownloadUnits* units) const;
     /// Creates each asset's path as a folder of the writable directory.
     void checkAssetDir() const;
-    void saveToFile(const std::string& path) const;
+    bool saveToFile(const std::string& path) const;
 
 private:
     bool m_Loaded = false;
+    bool m_HasEscapingAsset = false;
     std::string m_PackageUrl;
     std::string m_Version;
     Assets m_Assets;

@@ -1,7 +1,7 @@
 #include "platform/UpdateCtrl.h"
 
 #include "common/CommonHelper.h"
-#include "platform/Manifest.h"
+#include "platform/StatisticsIntegration.h"
 
 namespace Common {
 
@@ -29,6 +29,25 @@ int UpdateCtrl::getVersionCode() const {
     constexpr int kFallbackVersion = 120;
     const Manifest* manifest = m_Updater ? m_Updater->getLocalManifest() : nullptr;
     return manifest ? CommonHelper::String2Int(manifest->getVersion()) : kFallbackVersion;
+}
+
+void UpdateCtrl::beginUpdate() {
+    deleteOB();
+    for (const char* event : {"UPDATE_FAILED", "ASSET_UPDATED", "UPDATE_FINISHED", "UPDATE_PROGRESSION",
+                              "ERROR_UPDATING", "ERROR_DECOMPRESS", "ALREADY_UP_TO_DATE"}) {
+        m_Listeners.push_back(vorla::EventDispatcher::getInstance()->addCustomListener(
+            event, [this, event](const std::any&) { downloadMsgHandler(event); }));
+    }
+    m_Updater->update();
+}
+
+void UpdateCtrl::downloadMsgHandler(const std::string& event) {
+    if (event == "UPDATE_FINISHED") {
+        m_UpdateFinished = true;
+        StatisticsIntegration::appUpdate(1, getVersionCode());
+    } else if (event == "UPDATE_FAILED") {
+        StatisticsIntegration::appUpdate(0, 0);
+    }
 }
 
 }  // namespace Common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "platform/AssetsUpdator.h"
 
@@ -20,11 +21,21 @@ public:
     /// What `loadLocal` found; 0 before that.
     int getLastVersionCode() const { return m_LastVersionCode; }
 
+    AssetsUpdator* getUpdater() const { return m_Updater; }
+    /// Starts the updater, whose `loadRemote` has succeeded, and reports the outcome to the host.
+    void beginUpdate();
+    void downloadMsgHandler(const std::string& event);
+    /// Stops listening to the updater.
+    void deleteOB() { m_Listeners.clear(); }
+    bool isUpdateFinished() const { return m_UpdateFinished; }
+
 private:
     static inline UpdateCtrl* _instance = nullptr;
 
     vorla::Handle<AssetsUpdator> m_Updater;
     int m_LastVersionCode = 0;
+    bool m_UpdateFinished = false;
+    std::vector<std::shared_ptr<vorla::EventDispatcher::CustomListener>> m_Listeners;
 };
 
 }  // namespace Common
