@@ -87,6 +87,8 @@ bool GameScene::checkDefeatPushBallOver() const {
 }
 
 void GameScene::handleClearWhenGameEnd() {
+    // Shots can shove a held chain into its hole, and it must then be free to run out.
+    NewPlayerGuide = false;
     m_ItemControl->clearItemGameOver();
     for (BallSprite* shot : m_ShotBalls) shot->removeFromParent();
     m_ShotBalls.clear();
