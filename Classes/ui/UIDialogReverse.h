@@ -4,6 +4,7 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "shell/LayerOrderBase.h"
+#include "shell/widgets/WidgetDialog.h"
 #include "ui/MsgDispatchDelegate.h"
 
 /// Offers a second chance when a level is about to be lost. The choice comes back as `Other` with one
