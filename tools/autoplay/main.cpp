@@ -4,6 +4,7 @@
 #include "Processes.h"
 #include "data/Globals.h"
 #include "engine/core/Console.h"
+#include "player/Campaign.h"
 #include "player/Run.h"
 
 using namespace vorla;
@@ -22,6 +23,8 @@ struct Options {
     std::uint32_t runs = 1;
     int jobs = 1;
     std::string shots;
+    bool campaign = false;
+    int until = kLevelCount;
 };
 
 std::vector<int> readLevels(const std::vector<std::string>& ranges) {
@@ -63,12 +66,30 @@ Job levelJob(const Options& options, int level, std::uint32_t seed) {
             }};
 }
 
-bool run(const Options& options) {
+Job campaignJob(const Options& options) {
+    return {"campaign", [=](const std::string& saveFolder) {
+                const Harness game(
+                    {.saveFolder = saveFolder, .seed = options.seed, .draws = !options.shots.empty()});
+                playCampaign(options.until, [&] {
+                    if (playAndReport(game, options, options.seed) == Result::Stuck)
+                        throw std::runtime_error(format("stuck in level %d", scene_num));
+                });
+                return true;
+            }};
+}
+
+std::vector<Job> listJobs(const Options& options) {
+    if (options.campaign) return {campaignJob(options)};
     std::vector<Job> jobs;
     for (const int level : readLevels(options.levels)) {
         for (std::uint32_t run = 0; run < options.runs; ++run)
             jobs.push_back(levelJob(options, level, options.seed + run));
     }
+    return jobs;
+}
+
+bool run(const Options& options) {
+    const std::vector<Job> jobs = listJobs(options);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     console::setSink([](console::Level level, std::string_view line) {
         if (level == console::Level::Error) std::cerr << line << '\n';
@@ -88,6 +109,12 @@ int main(int argc, char** argv) {
     flags.add_option("--runs", options.runs, "Runs of each level")->check(CLI::PositiveNumber);
     flags.add_option("--jobs", options.jobs, "Runs at a time")->check(CLI::PositiveNumber);
     flags.add_option("--shots", options.shots, "Save a picture every few seconds of play")->type_name("DIR");
+    CLI::Option* campaign =
+        flags.add_flag("--campaign", options.campaign, "Play from the title on, with an empty save")
+            ->excludes("--levels", "--runs");
+    flags.add_option("--until", options.until, "The campaign's last level")
+        ->check(CLI::Range(1, kLevelCount))
+        ->needs(campaign);
     CLI11_PARSE(flags, argc, argv);
     try {
         return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;

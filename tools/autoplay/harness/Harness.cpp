@@ -81,6 +81,18 @@ void Harness::drag(Vec2 from, Vec2 to) {
     input->dispatchTouch(TouchPhase::Ended, to);
 }
 
+void Harness::slide(Vec2 from, Vec2 to) {
+    EventDispatcher* input = EventDispatcher::getInstance();
+    input->dispatchTouch(TouchPhase::Began, from);
+    input->dispatchTouch(TouchPhase::Moved, to);
+    step(2 * kFramesPerSecond);
+    input->dispatchTouch(TouchPhase::Ended, to);
+}
+
+void Harness::pressBack() {
+    EventDispatcher::getInstance()->dispatchKey(KeyCode::Back);
+}
+
 Vec2 Harness::centerOf(const Node& node) {
     return node.convertToWorldSpace(node.getContentSize().center());
 }

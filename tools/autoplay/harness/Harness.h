@@ -37,6 +37,9 @@ public:
     static void waitForScene(const std::string& name);
 
     static void drag(vorla::Vec2 from, vorla::Vec2 to);
+    /// A drag that takes its time, and so flings nothing.
+    static void slide(vorla::Vec2 from, vorla::Vec2 to);
+    static void pressBack();
     static void tap(vorla::Vec2 point) { drag(point, point); }
     static void tap(const vorla::Node& node) { tap(centerOf(node)); }
     static vorla::Vec2 centerOf(const vorla::Node& node);
