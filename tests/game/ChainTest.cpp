@@ -1,0 +1,134 @@
+#include "game/BallControl.h"
+#include "game/ItemControl.h"
+#include "game/LevelTest.h"
+#include "game/ScoreControl.h"
+
+using namespace vorla;
+
+class ChainTest : public LevelTest {
+protected:
+    static bool scan(int index) {
+        int first = 0;
+        int last = 0;
+        return game().m_BallControl->checkForRemove(0, index, ball(index)->getIndexColor(), first, last, 0);
+    }
+
+    static void setOff(BallItemType item, int index = 0) {
+        game().m_ItemControl->activeItem(ball(index), item, true);
+        step();
+    }
+
+    static float wayInOneSecond() {
+        const float before = ball(0)->getPositionX();
+        step(60);
+        return ball(0)->getPositionX() - before;
+    }
+};
+
+TEST_F(ChainTest, AShotGoesInOnTheSideThatItHitsAndTheChainMakesRoom) {
+    for (const bool ahead : {true, false}) {
+        startWith("BRYRYRGYRo");
+        shoot('B', 6, ahead);
+        ASSERT_EQ(chain(), ahead ? "BRYRYRBGYRo" : "BRYRYRGBYRo");
+        for (int index = 0; index < 10; ++index) {
+            EXPECT_NEAR(ball(index)->getPositionX() - ball(index + 1)->getPositionX(), kBallSpacing, 1)
+                << index;
+        }
+    }
+}
+
+TEST_F(ChainTest, AMatchPullsTheFrontBackIntoAComboWhichTheNextLevelDoesNotInherit) {
+    startWith("BGBYYRRYGBo");
+    shoot('R', 6, true);
+    step(120);
+    EXPECT_EQ(chain(), "BGBGBo");
+    EXPECT_EQ(ScoreControl::shared()->getScore(), 3 * 10 + 3 * 20);
+    EXPECT_EQ(ScoreControl::shared()->getCombo(), 1);
+
+    start();
+    EXPECT_EQ(ScoreControl::shared()->getScore(), 0);
+    EXPECT_EQ(ScoreControl::shared()->getCombo(), 0);
+}
+
+TEST_F(ChainTest, APendingMatchFollowsItsBallsAndOutlivesOtherScans) {
+    startWith("BGRRRYBGGGYo");
+    ASSERT_TRUE(scan(3));
+    ASSERT_FALSE(scan(5));
+    ASSERT_TRUE(scan(8));
+    game().clearball(0, 0, 0, 0);
+    step();
+    EXPECT_EQ(chain(), "GYBYo");
+    EXPECT_EQ(ScoreControl::shared()->getScore(), 60);
+}
+
+TEST_F(ChainTest, AGlidingShotTakesThePlaceOfATargetThatIsRemoved) {
+    startWith("BRYRYRGYRo");
+    game().m_GunBalls[0]->changeFrameName(4);
+    tap(ball(6)->getPosition());
+    for (int frame = 0; frame < 40 && game().m_ShoveRecords.empty(); ++frame) step();
+    ASSERT_EQ(game().m_ShoveRecords.size(), 1u);
+    game().clearball(6, 6, 0, 0);
+    EXPECT_EQ(chain(), "BRYRYRBYRo");
+    EXPECT_TRUE(game().m_ShoveRecords.empty());
+}
+
+TEST_F(ChainTest, AWaveThatIsCaughtUpWithLosesItsThruster) {
+    startWith("RYoGBo");
+    EXPECT_EQ(chain(), "RYGBo");
+    EXPECT_EQ(ball(0)->m_Wave, 1);
+}
+
+TEST_F(ChainTest, TimedItemsChangeThePaceForAWhile) {
+    struct Case {
+        BallItemType item;
+        float speed;
+    };
+    for (const auto& [item, speed] :
+         {Case{BallItemType::Slow, 33}, Case{BallItemType::Stop, 0}, Case{BallItemType::Rollback, -100}}) {
+        startWith("RYGBo");
+        game().setNewPlayerGuide(false);
+        game().m_ItemControl->activeItem(ball(0), item, true);
+        step(30);
+        EXPECT_NEAR(wayInOneSecond(), speed, 1);
+        step(180);
+        EXPECT_NEAR(wayInOneSecond(), 66, 1);
+    }
+}
+
+TEST_F(ChainTest, SpecialShotsActOnTheAimedBall) {
+    struct Case {
+        BallItemType item;
+        const char* left;
+    };
+    for (const auto& [item, left] :
+         {Case{BallItemType::Sniper, "GRBYRYBRYo"}, Case{BallItemType::SameColor, "RBYRYBRYo"},
+          Case{BallItemType::Transform, "GRBYGGGGGYo"}}) {
+        startWith("GRBYRYGBRYo");
+        setOff(item);
+        tap(ball(6)->getPosition());
+        step();
+        EXPECT_EQ(chain(), left);
+        EXPECT_EQ(game().getFireType(), PaotaiFireType::Normal);
+    }
+}
+
+TEST_F(ChainTest, ABombTakesTheBallsAroundItButNoThruster) {
+    startWith("GB RYGBo");
+    setOff(BallItemType::Bomb, 4);
+    EXPECT_EQ(chain(), "GBo");
+    EXPECT_EQ(ScoreControl::shared()->getScore(), 4 * 50);
+}
+
+TEST_F(ChainTest, ABallDueLeftCanBeAimedAtFromEitherSideOfTheWrap) {
+    startWith("Ro");
+    for (const float angle : {kPi - 0.01f, -kPi + 0.01f}) {
+        Vec2 aim;
+        EXPECT_EQ(game().getCurrentAimAtBall(ball(0)->getPosition() + Vec2{200, 0}, angle, aim), ball(0));
+    }
+}
+
+TEST_F(ChainTest, AWalkThatRunsOutEndsAtTheEndOfThePath) {
+    startWith("Ro");
+    EXPECT_EQ(game().m_BallControl->getPointBeforeBall(ball(0), 9999), game().m_LinePoints[0].back());
+    EXPECT_EQ(game().m_BallControl->getPointBehindBall(ball(0), 9999), game().m_LinePoints[0].front());
+}
