@@ -1,0 +1,134 @@
+#include "engine/render/SpriteFrameCache.h"
+#include "shell/CommonTransferScene.h"
+#include "shell/LayerOrderCtrl.h"
+#include "shell/SceneFactory.h"
+#include "shell/layout/CUIEdit.h"
+#include "shell/resources/AutoResourceLoader.h"
+#include "shell/widgets/WidgetDialog.h"
+#include "support/PackageTest.h"
+
+using namespace vorla;
+using namespace Common;
+using namespace std::string_literals;
+
+namespace {
+
+class ShellTest : public PackageTest {
+protected:
+    /// An atlas without a picture, whose one frame has the atlas's name.
+    void packAtlas(const std::string& name) {
+        const std::string zeros = "<real>0</real><real>0</real>";
+        const std::string eights = "<real>8</real><real>8</real>";
+        pack(name + ".plist",
+             "<plist><dict><key>frames</key><dict><key>" + name + "</key><dict><key>rect</key><array>" +
+                 zeros + eights + "</array><key>trim</key><array>" + zeros +
+                 "</array><key>size</key><array>" + eights + "</array></dict></dict></dict></plist>");
+    }
+
+    static bool isLoaded(const std::string& atlas) {
+        return SpriteFrameCache::getInstance()->findSpriteFrame(atlas);
+    }
+
+    static void switchTo(const std::string& screen, std::vector<std::string> resources) {
+        Scene* built = nullptr;
+        SceneFactory::GetInstance()->SetCustomFactory(
+            [&](const std::string&) { return built = Scene::create(); });
+        AutoResourceLoader::GetInstance()->SetCustomRes(std::move(resources));
+        Director::getInstance()->replaceScene(CommonTransferScene::createScene(screen));
+        step(118);
+        EXPECT_EQ(built, nullptr) << "the bar takes two seconds";
+        step(8);
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), built);
+    }
+};
+
+struct KeyCounter final : LayerOrderBase {
+    void handleBackPress() override { ++backs; }
+    int backs = 0;
+};
+
+struct PlainDialog : WidgetDialog {
+    PlainDialog() : WidgetDialog("", "") { setName("dialog"); }
+    bool initDialog() override { return true; }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, ASwitchLoadsTheNextScreenAndReleasesTheLast) {
+    for (const char* atlas : {"Home0", "Home1", "Map0", "AutoCommon0", "Home_Map_#0", "extra_#0"})
+        packAtlas(atlas);
+    pack("json/common.json", R"(["Home_Map_#"])");
+
+    switchTo("Home", {"extra_#.plist"});
+    for (const char* atlas : {"Home0", "Home1", "AutoCommon0", "Home_Map_#0", "extra_#0"})
+        EXPECT_TRUE(isLoaded(atlas)) << atlas;
+
+    switchTo("Map", {"missing.webp"});
+    for (const char* atlas : {"Map0", "AutoCommon0", "Home_Map_#0"}) EXPECT_TRUE(isLoaded(atlas)) << atlas;
+    for (const char* atlas : {"Home0", "Home1", "extra_#0"}) EXPECT_FALSE(isLoaded(atlas)) << atlas;
+
+    switchTo("NothingToLoad", {});
+    EXPECT_FALSE(isLoaded("Home_Map_#0"));
+    EXPECT_TRUE(isLoaded("AutoCommon0"));
+}
+
+TEST_F(ShellTest, AKeyReachesOnlyTheTopLayer) {
+    KeyCounter screen, dialog;
+    LayerOrderCtrl* keys = LayerOrderCtrl::getInstance();
+    keys->sendMsg(KeyPressType::Back);
+    keys->push(&screen);
+    keys->push(&dialog);
+    keys->sendMsg(KeyPressType::Back);
+    keys->sendMsg(KeyPressType::Home);
+    EXPECT_EQ(screen.backs, 0);
+    keys->remove(&dialog);
+    keys->sendMsg(KeyPressType::Back);
+    EXPECT_EQ(screen.backs, 1);
+    EXPECT_EQ(dialog.backs, 1);
+}
+
+TEST_F(ShellTest, TheLayoutStorePlacesNodesAndSkipsWhatIsMalformed) {
+    pack("uiconfig", R"({"uiconfig": [7, {"data": []}, {"name": "panel", "data": [null,
+        {"name": "offset", "px": -20, "rw": 0.5, "py": 5, "sx": 2, "sy": 3, "ax": 1},
+        {"name": "fraction", "px": 0.25, "rw": 100, "py": 0.5, "rh": 99.5},
+        {"name": "broken", "px": "left", "py": 9}]}]})");
+    CUIEdit::loadEditableGroupsDate();
+
+    // The second round shows that the release keeps the saved points.
+    for (int round = 0; round < 2; ++round) {
+        Layer* root = Layer::create();
+        m_Scene->addChild(root);
+        const auto marked = [root](const char* name) {
+            Node* node = Node::create();
+            root->addChild(node);
+            CUIEdit::markEditableNode(node, name);
+            return node;
+        };
+        Node* fraction = marked("fraction");
+        Node* offset = marked("offset");
+        Node* broken = marked("broken");
+        marked("dies first")->removeFromParent();
+        step();
+        CUIEdit::updateEditableUI("panel", root);
+
+        EXPECT_EQ(fraction->getPosition(), Vec2(50, 100));
+        EXPECT_EQ(offset->getPosition(), Vec2(80, 5));
+        EXPECT_EQ(offset->getAnchorPoint(), Vec2(1, 0));
+        EXPECT_EQ(offset->getScaleY(), 3);
+        EXPECT_EQ(broken->getPosition(), Vec2(0, 0));
+        root->removeFromParent();
+    }
+}
+
+TEST_F(ShellTest, ADialogButtonAnswersOnceAndReportsItsPath) {
+    auto* dialog = make<PlainDialog>();
+    std::vector<int> tags;
+    dialog->addDialogResultCallback([&](Node*, WidgetDialog::DialogResult, int tag) { tags.push_back(tag); });
+    dialog->addButton("revive.png", WidgetDialog::DialogResult::Other, anchor::kMiddle, nullptr, 7, 0, true);
+    m_Scene->addChild(dialog);
+
+    tap(kScreen.center());
+    tap(kScreen.center());
+    EXPECT_EQ(tags, std::vector{7});
+    EXPECT_EQ(m_Calls.back(), (Call{"AppActivity.buttonEvent(Ljava/lang/String;I)V", {"dialog/revive"s, 0}}));
+}
