@@ -52,7 +52,7 @@ void registerRecords() {
 
 void loadLayouts() {
     CUIEdit::loadEditableGroupsDate();
-    CUIEdit::enableUIEdit(false);
+    CUIEdit::enableUIEdit(BuildSettings::kLayoutEditor);
     CUIEdit::m_strUIConfigOutputPath = BuildSettings::kUiConfigOutput;
 }
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/scene/Actions.h"
+#include "shell/layout/LayoutEditor.h"
+
 using namespace vorla;
 
 namespace {
 
 constexpr Vec2 kParkingPlace{50, 50};
+constexpr float kEditorDelay = 0.2f;
 
 bool isFractionForm(float reference) {
     return reference > 99.0f;
@@ -61,6 +65,8 @@ void CUIEdit::markEdtCellItemNode(Node* node, const std::string& name, bool park
 }
 
 void CUIEdit::updateEditableUI(const std::string& name, Node* root) {
+    if (m_bUseUIEdit)
+        root->runAction(act::sequence(act::delay(kEditorDelay), act::call(LayoutEditor::addToRunningScene)));
     applyGroup(name, root, std::exchange(m_listMakedNodes, {}));
     root->setOnExitCallback([root] { removeEdtGroup(root); });
 }

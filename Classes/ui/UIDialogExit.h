@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "shell/LayerOrderBase.h"
+
+/// Asks whether to quit. It takes neither touches nor the back key until its panel has dropped in.
+class UIDialogExit : public vorla::Layer, public LayerOrderBase {
+public:
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void handleBackPress() override;
+
+private:
+    void initUI();
+    void addButton(const char* frame, const char* name, float across, std::function<void()> action);
+    void intoAnimate();
+    void layerClose() { removeFromParent(); }
+
+    vorla::Node* m_Panel = nullptr;
+};
