@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,8 @@ std::string replace_all_distinct(const std::string& text, const std::string& pat
 
 /// 1234567 as "1,234,567".
 std::string addCommaInNumber(int number);
+
+/// A stream kept for conversions of the callers' own; the helpers above do not touch it.
+inline std::stringstream streamforconvert;
 
 }  // namespace dk

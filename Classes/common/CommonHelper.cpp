@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <regex>
 #include <type_traits>
 
 #include "engine/core/CHandle.h"
@@ -66,7 +67,8 @@ float CommonHelper::String2Float(const std::string& text) {
 }
 
 bool CommonHelper::String2Bool(const std::string& text) {
-    return text.find_first_not_of("0123456789") == text.npos && String2Int(text) > 0;
+    static const std::regex digits("[0-9]+", std::regex::ECMAScript);
+    return std::regex_match(text, digits) && String2Int(text) > 0;
 }
 
 bool CommonHelper::IsDigit(const std::string& text) {
@@ -95,8 +97,13 @@ unsigned long CommonHelper::GenBufferSize(unsigned long size, unsigned long bloc
 }
 
 std::string CommonHelper::String2Hex(std::string_view bytes) {
+    static constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string hex;
-    for (const unsigned char byte : bytes) hex += vorla::format("%02X", byte);
+    hex.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
     return hex;
 }
 

@@ -5,8 +5,8 @@
 namespace Common {
 
 DataPool* DataPool::GetInstance() {
-    static auto* instance = new DataPool;
-    return instance;
+    static auto* const mySelf = new DataPool;
+    return mySelf;
 }
 
 bool DataPool::walk(bool (S_DataHeader::*operation)()) {

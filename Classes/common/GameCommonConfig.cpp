@@ -26,8 +26,8 @@ bool readMember(const rapidjson::Value* group, const char* name, auto& field) {
 }  // namespace
 
 const GameCommonConfig* GameCommonConfig::GetInstance() {
-    static auto* instance = new GameCommonConfig;
-    return instance->isValid ? instance : nullptr;
+    static auto* const m_Instance = new GameCommonConfig;
+    return m_Instance->isValid ? m_Instance : nullptr;
 }
 
 GameCommonConfig::GameCommonConfig() {

@@ -56,8 +56,8 @@ GameDataEncrytion::Batch::~Batch() {
 }
 
 GameDataEncrytion* GameDataEncrytion::GetInstance() {
-    static auto* instance = new GameDataEncrytion;
-    return instance;
+    static auto* const m_instance = new GameDataEncrytion;
+    return m_instance;
 }
 
 void GameDataEncrytion::SaveData(const std::string& name, const std::string& value) {

@@ -3,8 +3,8 @@
 namespace Common {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static auto* instance = new NotificationCenter;
-    return instance;
+    static auto* const m_instance = new NotificationCenter;
+    return m_instance;
 }
 
 bool NotificationCenter::registerObserver(const std::string& name, Observer* observer) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 LayerOrderCtrl* LayerOrderCtrl::getInstance() {
-    static auto* instance = new LayerOrderCtrl;
-    return instance;
+    static auto* const m_instance = new LayerOrderCtrl;
+    return m_instance;
 }
 
 void LayerOrderCtrl::remove(LayerOrderBase* layer) {

@@ -6,8 +6,8 @@
 namespace Common {
 
 EncrypHandler* EncrypHandler::GetInstance() {
-    static auto* instance = new EncrypHandler;
-    return instance;
+    static auto* const m_Instance = new EncrypHandler;
+    return m_Instance;
 }
 
 void EncrypHandler::SetAlgorithm(EncrypAlgorithmType type) {
