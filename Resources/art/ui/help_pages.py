@@ -5,10 +5,13 @@ from kit.marble import marble
 from kit.materials import SHEEN, brass, dome, enamel, glow, rivet_ring, sparkle
 from kit.package import frame
 from kit.palette import CRIMSON, TEAL
-from kit.svg import circle, clip, group, line, mirrored, path, place, radial, rect, ring
+from kit.svg import circle, clip, group, line, path, place, radial, rect, ring
+from play.balls import RADIUS as BALL_RADIUS
+from play.bosses import moth
+from play.cannon import HEIGHT as CANNON_HEIGHT, WINDOW_Y, barrel, carriage
 from ui.atlases import TITLE
 from ui.boards import recess
-from ui.emblems import boss_mask, marble_row, pit
+from ui.emblems import marble_row, pit
 from ui.item_signs import ITEM_NAMES, item_tile
 from ui.ornaments import sprig
 from ui.tutorial import pointing_hand
@@ -16,6 +19,7 @@ from ui.tutorial import pointing_hand
 _WIDTH, _HEIGHT = 716, 178
 _SCENE = (0, 0, 360, 150, 14)
 _RADIUS = 15
+LOADED_Y = CANNON_HEIGHT / 2 - 0.89 * CANNON_HEIGHT  # Where the cannon holds the marble it will shoot.
 
 
 def _base(x, y):
@@ -24,15 +28,9 @@ def _base(x, y):
 
 
 def _cannon(x, y, loaded, waiting, rotation=0, scale=0.55):
-    barrel = path("M-26-62H26L33-20H-33Z", dome())
-    parts = (
-        brass(mirrored(rect(44, -28, 20, 56, 8, SHEEN)) + circle(0, 0, 54, SHEEN), 3),
-        circle(0, 0, 44, dome()) + rivet_ring(49, 14, 2.2),
-        marble(0, -72, 26, loaded),
-        enamel(barrel, 4, 0.7, 2) + brass(rect(-33, -64, 66, 13, 5, SHEEN), 2),
-        marble(0, 12, 21, waiting) + place(brass(ring(23, 6, SHEEN), 1.6), 0, 12),
-    )
-    return group(place(parts, x, y, scale, rotation), drop_shadow(3, 2))
+    """The game's own cannon at rest, with the marble to shoot in its mouth and the next in its window."""
+    marbles = marble(0, LOADED_Y, BALL_RADIUS, loaded) + marble(0, WINDOW_Y, BALL_RADIUS, waiting)
+    return group(place(carriage(0) + marbles + barrel(0, 0), x, y, scale, rotation), drop_shadow(3, 2))
 
 
 def _road(y, end=370):
@@ -71,8 +69,8 @@ def _aiming():
 
 def _swapping():
     return (
-        _cannon(84, 92, "red", "blue", 0, 0.76) + _tap(104, 92) + _arrow(190, 76)
-        + _cannon(280, 92, "blue", "red", 0, 0.76)
+        _cannon(84, 84, "red", "blue", 0, 0.72) + _tap(104, 84) + _arrow(190, 76)
+        + _cannon(280, 84, "blue", "red", 0, 0.72)
     )
 
 
@@ -107,7 +105,7 @@ def _moving():
 
 def _boss():
     return (
-        glow(268, 72, 90, "#ff5020", 0.6) + place(boss_mask(), 268, 82, 0.76)
+        glow(268, 72, 90, "#ff5020", 0.6) + place(moth(0.25), 270, 74, 0.42)
         + place(_road(0, 180) + _chain(8, 0, "blue red") + _chain(112, 0, "green purple"), 160, 0, 1, 90)
         + _trail("M104 76H196") + marble(212, 76, _RADIUS, "yellow") + sparkle(228, 70, 18, "#ffd070")
         + _cannon(48, 76, "red", "green", 90)
