@@ -22,6 +22,7 @@ class Road(NamedTuple):
     paving: object  # Yields (x, y, width, height, corner) for each piece of the bed.
     joints: tuple  # Where the kerb is parted, along one tile.
     trim: object  # Returns what lies on top.
+    wear: float = 0.9  # How strongly the grime of the fine noise shows.
 
 
 def _flags():
@@ -75,9 +76,22 @@ def _moss():
 
 
 def _lashings():
-    grain = "".join(f"M{-26 + y * 7 % 19} {y}h{22 + y * 3 % 17}" for y in range(3, SIZE, 5))
-    rope = "".join(rect(28.5, y, 11.5, 2.6, 1.3, "#e0c890", stroke="#50381c", stroke_width=0.5) for y in (16, 18.6, 21.2))
-    return line(grain, "#140c08", 0.5, opacity=0.4) + mirrored(rope) + _studs(21, range(8, SIZE, 16), 1.2)
+    """Boards with their grain and nails, and side beams bound to the posts with rope."""
+    rng = chance("boards")
+    grain = ""
+    for top in range(0, SIZE, 16):
+        for _ in range(5):
+            y, start = top + rng.uniform(2.5, 13.5), rng.uniform(-27, 0)
+            length, bow = rng.uniform(12, 27 - start), rng.uniform(-1.4, 1.4)
+            grain += f"M{start:.1f} {y:.1f}q{length / 2:.1f} {bow:.1f} {length:.1f} 0"
+    beam = "".join(f"M{x:.1f} 0V{SIZE}" for x in (31.2, 33.6, 36.9, 38.2))
+    ends = mirrored("".join(rect(29, y, 10.4, 1.6, 0, "#1c1008", opacity=0.7) for y in (0, 40)))
+    rope = "".join(rect(28.5, y, 11.5, 2.6, 1.3, "#e8d4a0", stroke="#50381c", stroke_width=0.5) for y in (36, 38.6, 41.2))
+    return (
+        line(grain, "#1a0e06", 0.6, opacity=0.55) + line(grain, "#c8a070", 0.3, opacity=0.25)
+        + mirrored(line(beam, "#2a1808", 0.5, opacity=0.45)) + ends + mirrored(rope)
+        + _studs(21, range(8, SIZE, 16), 1.3)
+    )
 
 
 def _glaze():
@@ -109,7 +123,8 @@ def _gold_thread():
 
 ROADS = {
     "road_bg1": Road(("#141e22", "#35464c", "#566a6a"), ("#343e38", "#8a927e", "#c4c2a4"), _flags, (0, 29, 52), _moss),
-    "road_bg2": Road(("#160e0c", "#4a3628", "#705640"), ("#44301c", "#a4845a", "#dcc494"), _planks, (19,), _lashings),
+    "road_bg2": Road(("#1c120a", "#5c4028", "#8c6a46"), ("#3a2412", "#8a6438", "#c09c64"), _planks, (0, 40), _lashings,
+                     0.45),
     "road_bg3": Road(("#1c0c0c", "#4c2822", "#70402e"), ("#6c4024", "#cc9c60", "#f4d8a0"), _bricks, (0, 40), _glaze),
     "road_bg4": Road(("#0a0a10", "#30343e", "#505866"), ("#38120a", "#a85428", "#f4b078"), _plates, (0, 40), _treads),
     "road_bg5": Road(("#0a1024", "#283450", "#445878"), ("#38508c", "#90b4dc", "#e0f0fc"), _flags, (0, 40), _snow),
@@ -153,7 +168,7 @@ def _tile(road):
     noise = element("feTurbulence", type="fractalNoise", baseFrequency=0.15, numOctaves=4, stitchTiles="stitch")
     grey = element("feColorMatrix", values="1.3 0 0 0 -0.15 " * 3 + "0 0 0 0 1")
     wear = group(rect(1, 0, SIZE - 2, SIZE, fill="#808080"), svg_filter(noise + grey, 0))
-    return _repeated(_bed(road)) + _repeated(_kerbs(road)) + blend(wear, "soft-light", 0.9) + _repeated(road.trim())
+    return _repeated(_bed(road)) + _repeated(_kerbs(road)) + blend(wear, "soft-light", road.wear) + _repeated(road.trim())
 
 
 def pictures():

@@ -1,5 +1,5 @@
 """The title's background: a terrace above a lake in the lantern gardens, at dusk."""
-from math import hypot, pi
+from math import cos, hypot, pi, sin
 
 from kit.filters import blur, drop_shadow, noise_step
 from kit.flowers import LILAC, ROSE, SKY, flower, flower_head, spire
@@ -23,6 +23,7 @@ from scenery.night_orchard import BLOSSOM
 
 WIDTH, HEIGHT = 1664, 768
 SHORE = 528
+MOON = (1256, 128, 44)
 # Where the title screen lights its two fires. The options and help buttons lie on the piers below them.
 FIRES = ((WIDTH / 2 - 279, HEIGHT - 280), (WIDTH / 2 + 265, HEIGHT - 280))
 DUSK_LEAVES = ("#080c20", "#101c38", "#183850", "#286068", "#509080", "#c0c890")
@@ -39,6 +40,31 @@ def _clouds(frequency, seed, colour, top, bottom, lift=0):
     return place(mask(group(band, svg_filter(steps, 0)), band), 0, lift)
 
 
+def _moon(x, y, radius):
+    """A full moon, lit a little more from the upper right, with grey seas and a few craters."""
+    rng = chance("moon")
+    face = circle(0, 0, radius, radial(["#fffef4", "#fff6dc", "#f0e2c0", "#c8b8a8"], 0.6, 0.36, 0.72))
+    seas = "".join(
+        ellipse(sea_x * radius, sea_y * radius, width * radius, height * radius, "#9890a8", angle, opacity=0.45)
+        for sea_x, sea_y, width, height, angle in (
+            (-0.3, -0.22, 0.34, 0.24, -20), (0.12, -0.34, 0.22, 0.16, 10), (-0.06, 0.16, 0.3, 0.2, 30),
+            (0.36, 0.1, 0.18, 0.26, 0), (-0.42, 0.34, 0.16, 0.12, 0),
+        )
+    )
+    seas = group(seas, blur(radius * 0.06, 0.2))
+    craters = ""
+    for _ in range(12):
+        distance = rng.random() ** 0.5 * 0.82 * radius
+        turn, size = rng.uniform(0, 2 * pi), rng.uniform(0.035, 0.08) * radius
+        crater_x, crater_y = distance * cos(turn), distance * sin(turn)
+        craters += circle(crater_x - size * 0.15, crater_y + size * 0.15, size, "#8c8498", opacity=0.4)
+        craters += circle(crater_x + size * 0.2, crater_y - size * 0.2, size * 0.7, "#fffef8", opacity=0.5)
+    limb = circle(0, 0, radius, radial([(0.55, "#504870", 0), (1, "#504870", 0.6)], 0.62, 0.38, 0.7))
+    moon = clip(face + seas + craters, circle(0, 0, radius, "#000")) + limb
+    halo_light = glow(0, 0, radius * 6, "#d8d0ff", 0.5) + glow(0, 0, radius * 1.7, "#fff8e0", 0.6)
+    return place(halo_light + group(moon, blur(0.5, 0.1)), x, y)
+
+
 def _sky():
     rng = chance("title sky")
     colours = [(0, "#0c1040"), (0.3, "#28247c"), (0.56, "#70409c"), (0.74, "#d8688c"), (0.88, "#ffa878"), (1, "#ffe0a0")]
@@ -46,9 +72,12 @@ def _sky():
     for _ in range(260):
         y = 300 * rng.random() ** 1.5
         drawn += circle(rng.uniform(0, WIDTH), y, rng.uniform(0.4, 1.2), "#ffffff", opacity=1 - y / 320)
-    drawn += "".join(sparkle(rng.uniform(400, 1300), rng.uniform(10, 130), rng.uniform(3, 7), "#c0c8ff") for _ in range(9))
-    moon = circle(1256, 128, 44, radial([(0.6, "#8880c0", 0), (1, "#8880c0", 0.5)], 0.62, 0.4, 0.68))
-    drawn += glow(1256, 128, 260, "#c0b8ff", 0.55) + mottled(moon, ["#c0bcd8", "#f4f0e8", "#fffcf0", "#ffffff"], 0.035) + moon
+    glints = ((rng.uniform(400, 1300), rng.uniform(10, 130), rng.uniform(3, 7)) for _ in range(9))
+    # No star shines through the moon or in its glare.
+    drawn += "".join(
+        sparkle(x, y, size, "#c0c8ff") for x, y, size in glints if hypot(x - MOON[0], y - MOON[1]) > 2.5 * MOON[2]
+    )
+    drawn += _moon(*MOON)
     drawn += ellipse(832, 500, 620, 220, radial([(0, "#fff0b0", 0.9), (0.4, "#ffb070", 0.35), (1, "#ff9070", 0)]))
     return drawn + _clouds(".0028 .016", 12, "#ffac98", 170, 470, 5) + _clouds(".0028 .016", 12, "#5c3888", 170, 470)
 
