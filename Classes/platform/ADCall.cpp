@@ -9,7 +9,6 @@ using namespace vorla;
 namespace {
 
 constexpr Size kNativeAdSize{860, 489};
-constexpr char kNotFound[] = "not fond";
 
 /// The video and switch calls trace every attempt on the console.
 int tracedCall(const char* method, const char* signature, const char* foundLine = "jni:运行⁄",
@@ -29,23 +28,23 @@ ADCall* ADCall::getInstance() {
 }
 
 void ADCall::showBanner() {
-    hostcall::call("showBanner", "()V");
+    hostcall::call("showBanner", "()V", {}, "showBanner error");
 }
 
 void ADCall::hideBanner() {
-    hostcall::call("hideBanner", "()V");
+    hostcall::call("hideBanner", "()V", {}, "hideBanner error");
 }
 
 void ADCall::hideFullAd() {
-    hostcall::call("hideFullAd", "()V");
+    hostcall::call("hideFullAd", "()V", {}, "hideFullAd error");
 }
 
 void ADCall::showFullPost() {
-    hostcall::call("showFullPost", "()V");
+    hostcall::call("showFullPost", "()V", {}, "showFullPost error");
 }
 
 void ADCall::showFullScreenADDirectly(int moment) {
-    hostcall::call("showFullScreenADDirectly", "(I)V", {moment});
+    hostcall::call("showFullScreenADDirectly", "(I)V", {moment}, "showFullScreenADDirectly error");
 }
 
 int ADCall::canplayvedio() {
@@ -61,7 +60,7 @@ int ADCall::canPlayNativeAd() {
 }
 
 void ADCall::playNativeAd(int width, int height, int x, int y) {
-    hostcall::call("playNativeAd", "(IIII)V", {width, height, x, y}, kNotFound);
+    hostcall::call("playNativeAd", "(IIII)V", {width, height, x, y}, "playNativeAd not fond");
 }
 
 void ADCall::playNativeAdAt(Vec2 corner) {
@@ -73,7 +72,7 @@ void ADCall::playNativeAdAt(Vec2 corner) {
 }
 
 void ADCall::hideNativeAd() {
-    hostcall::call("nativeAdHide", "()V", {}, kNotFound);
+    hostcall::call("nativeAdHide", "()V", {}, "nativeAdHide not fond");
 }
 
 int ADCall::getNativeWithBanner() {
@@ -89,5 +88,5 @@ int ADCall::getDevAdSwitch() {
 }
 
 void ADCall::decAdClick() {
-    hostcall::call("decAdClick", "()V", {}, kNotFound);
+    hostcall::call("decAdClick", "()V", {}, "decAdClick not fond");
 }

@@ -9,9 +9,9 @@ vorla::HostMethod find(const char* method, const char* signature) {
 }
 
 std::optional<vorla::HostValue> call(const char* method, const char* signature, const Arguments& arguments,
-                                     const char* complaint) {
+                                     const char* missingLine) {
     if (const auto found = find(method, signature)) return found(arguments);
-    vorla::console::log("%s %s", method, complaint);
+    vorla::console::log("%s", missingLine);
     return std::nullopt;
 }
 

@@ -17,9 +17,9 @@ using Arguments = std::vector<vorla::HostValue>;
 /// A static method of the host activity; empty when it is missing.
 vorla::HostMethod find(const char* method, const char* signature);
 
-/// Calls a method of the activity. A missing one gives nothing and the console line "<method> <complaint>".
-std::optional<vorla::HostValue> call(const char* method, const char* signature,
-                                     const Arguments& arguments = {}, const char* complaint = "error");
+/// Calls a method of the activity. A missing one gives nothing, and `missingLine` on the console.
+std::optional<vorla::HostValue> call(const char* method, const char* signature, const Arguments& arguments,
+                                     const char* missingLine);
 
 /// The result, or the type's empty value when the host gave something else.
 template <class T>

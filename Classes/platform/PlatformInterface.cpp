@@ -6,7 +6,7 @@
 using namespace vorla;
 
 void PlatformInterface::gotoRate() {
-    hostcall::call("commentApp", "()V");
+    hostcall::call("commentApp", "()V", {}, "commentApp error");
 }
 
 void PlatformInterface::openRankBoard() {
@@ -16,11 +16,11 @@ void PlatformInterface::openRankBoard() {
 }
 
 void PlatformInterface::reportScore(int score) {
-    if (hostcall::call("submitscore", "(I)V", {score})) console::log("submitscore %d", score);
+    if (hostcall::call("submitscore", "(I)V", {score}, "submitscore error")) console::log("submitscore %d", score);
 }
 
 void PlatformInterface::CloseApp() {
-    hostcall::call("CloseApp", "()V");
+    hostcall::call("CloseApp", "()V", {}, "CloseApp error");
 }
 
 void PlatformInterface::removeLaunchImage() {
@@ -34,5 +34,5 @@ void PlatformInterface::removeLaunchImage() {
 
 void PlatformInterface::showBlackPanelMask(int value) {
     // Hosts define the method with this spelling.
-    hostcall::call("showBlackPanelMak", "(I)V", {value});
+    hostcall::call("showBlackPanelMak", "(I)V", {value}, "showBlackPanelMak error");
 }

@@ -24,6 +24,8 @@ public:
     /// How many numbered atlases of the name exist.
     static int GetResourceCount(const std::string& name);
     void StopLoading() { stopAllActions(); }
+    /// The launch registers and loads the records before any switch, so a switch has none to load.
+    void initDataPool() {}
 
 private:
     void showNextScene();

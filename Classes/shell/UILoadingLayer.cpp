@@ -22,6 +22,11 @@ constexpr Vec2 kAdCornerFromCentre{-430, -342.3f};
 constexpr int kBallFrames = 30;
 constexpr float kSecondsPerBallFrame = 0.06f;
 
+// The jumping wave: each ball leaves a little after the one before it.
+constexpr float kBallLag = 0.12f;
+constexpr float kJumpSeconds = 0.24f;
+constexpr float kRestBetweenWaves = 0.5f;
+
 void loadAtlasNow(const char* plist, const char* picture) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist,
                                                              TextureCache::getInstance()->addImage(picture));
@@ -101,6 +106,7 @@ void UILoadingLayer::addBallAnimation(Vec2 position) {
 void UILoadingLayer::update(float dt) {
     startDataOnce();
     advanceBar(dt);
+    if (!m_BallsJumping && !m_Balls.empty()) startBallWave();
 }
 
 void UILoadingLayer::advanceBar(float dt) {
@@ -110,7 +116,23 @@ void UILoadingLayer::advanceBar(float dt) {
     if (isFull(m_Bar->getPercentage())) runAction(act::call([this] { setTimerToComplete(true); }));
 }
 
+void UILoadingLayer::startBallWave() {
+    m_BallsJumping = true;
+    for (std::size_t index = 0; index < m_Balls.size(); ++index) {
+        Node* ball = m_Balls[index];
+        if (!ball) continue;
+        ball->runAction(act::sequence(
+            act::delay(kBallLag * static_cast<float>(index)),
+            act::jumpTo(kJumpSeconds, ball->getPosition(), ball->getContentSize().height / 2, 1)));
+    }
+    // The layer, and not the last ball, restarts the wave, so that it goes on whichever balls are left.
+    const float waveSeconds = kBallLag * static_cast<float>(m_Balls.size() - 1) + kJumpSeconds;
+    runAction(act::sequence(act::delay(waveSeconds + kRestBetweenWaves),
+                            act::call([this] { m_BallsJumping = false; })));
+}
+
 void UILoadingLayer::onExit() {
     ADCall::hideNativeAd();
+    m_Balls.clear();
     Layer::onExit();
 }

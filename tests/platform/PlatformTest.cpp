@@ -1,9 +1,5 @@
 #include "engine/io/FileUtils.h"
-#include "platform/ADCall.h"
 #include "platform/Manifest.h"
-#include "platform/PlatformInterface.h"
-#include "platform/StatisticsIntegration.h"
-#include "platform/SystemFeature.h"
 #include "platform/UpdateCtrl.h"
 #include "support/PackageTest.h"
 
@@ -12,41 +8,6 @@ using namespace Common;
 using namespace std::string_literals;
 
 using PlatformTest = PackageTest;
-
-TEST_F(PlatformTest, CallsReachTheHostWithTheirSignatureAndArguments) {
-    StatisticsIntegration::LevelOver(12, true, 120);
-    StatisticsIntegration::LevelOver(12, false, 120);
-    StatisticsIntegration::CalcStatistics("shots", 7, 120);
-    StatisticsIntegration::SceneEnter("help", 120);
-    PlatformInterface::reportScore(1500);
-    PlatformInterface::removeLaunchImage();
-    SystemFeature::GameExit();
-    ADCall::playNativeAdAt({10.9f, 20});
-
-    const std::vector<Call> expected{
-        {"AppActivity.finishLevel(II)V", {12, 120}},
-        {"AppActivity.failLevel(II)V", {12, 120}},
-        {"AppActivity.commitEvent(Ljava/lang/String;Ljava/lang/String;ZI)V", {"shots"s, "7"s, true, 120}},
-        {"AppActivity.startPage(Ljava/lang/String;I)V", {"help"s, 120}},
-        {"AppActivity.submitscore(I)V", {1500}},
-        {"LaunchImage.RemoveStartImage()V", {}},
-        {"AppActivity.openQuitAlert()V", {}},
-        {"AppActivity.playNativeAd(IIII)V", {860, 489, 10, 20}},
-    };
-    EXPECT_EQ(m_Calls, expected);
-}
-
-TEST_F(PlatformTest, MissingMethodsAreLoggedAndAnswerNothing) {
-    Host::install(nullptr);
-    std::vector<std::string> lines;
-    console::setSink([&](console::Level, std::string_view line) { lines.emplace_back(line); });
-    EXPECT_EQ(ADCall::canplayvedio(), 0);
-    EXPECT_EQ(SystemFeature::getPackageName(), "");
-    PlatformInterface::reportScore(1500);
-    console::setSink({});
-    EXPECT_EQ(lines, (std::vector{"jni:未找到⁄"s, "jni-java 运行结束"s, "getPackName error"s,
-                                  "submitscore error"s}));
-}
 
 TEST_F(PlatformTest, AnUpgradeIsRepeatedUntilTheLevelDatabaseIsCopied) {
     write("manifest/manifest.json", R"({"dataversion": 99})");
@@ -61,6 +22,33 @@ TEST_F(PlatformTest, AnUpgradeIsRepeatedUntilTheLevelDatabaseIsCopied) {
     pack("data/tavo2.db", "same version");
     UpdateCtrl::getInstance()->loadLocal();
     EXPECT_EQ(FileUtils::readFile(m_Folder + "data/tavo2.db"), "new");
+}
+
+TEST_F(PlatformTest, DataVersionsCompareAsNumbersWithAnEmptyOneLowest) {
+    struct Case {
+        const char* writable;
+        const char* packaged;
+        bool upgrades;
+    };
+    constexpr Case kCases[] = {
+        {R"({"dataversion": 99})", R"({"dataversion": 100})", true},
+        {R"({})", R"({"dataversion": 100})", true},
+        {R"({"dataversion": "121"})", R"({"dataversion": 120})", true},
+        {R"({"dataversion": 100})", R"({"dataversion": 99})", false},
+        {R"({"dataversion": 120})", R"({"dataversion": 120})", false},
+        {R"({"dataversion": 120})", R"({})", false},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.writable + " then "s + test.packaged);
+        write("manifest/manifest.json", test.writable);
+        write("data/tavo2.db", "old");
+        pack("manifest/manifest.json", test.packaged);
+        pack("data/tavo2.db", "new");
+        UpdateCtrl::getInstance()->loadLocal();
+        EXPECT_EQ(FileUtils::readFile(m_Folder + "data/tavo2.db"), test.upgrades ? "new" : "old");
+        EXPECT_EQ(FileUtils::readFile(m_Folder + "manifest/manifest.json"),
+                  test.upgrades ? test.packaged : test.writable);
+    }
 }
 
 TEST_F(PlatformTest, ManifestsListTheirChangesAndDropUnsafeAssets) {

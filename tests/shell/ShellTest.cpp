@@ -2,6 +2,7 @@
 #include "shell/CommonTransferScene.h"
 #include "shell/LayerOrderCtrl.h"
 #include "shell/SceneFactory.h"
+#include "shell/UILoadingLayer.h"
 #include "shell/layout/CUIEdit.h"
 #include "shell/resources/AutoResourceLoader.h"
 #include "shell/widgets/WidgetDialog.h"
@@ -121,6 +122,8 @@ TEST_F(ShellTest, TheLayoutStorePlacesNodesAndSkipsWhatIsMalformed) {
 }
 
 TEST_F(ShellTest, ADialogButtonAnswersOnceAndReportsItsPath) {
+    int touchesBelow = 0;
+    m_Scene->addTouchListener({.onBegan = [&](const Touch&) { return ++touchesBelow > 0; }});
     auto* dialog = make<PlainDialog>();
     std::vector<int> tags;
     dialog->addDialogResultCallback([&](Node*, WidgetDialog::DialogResult, int tag) { tags.push_back(tag); });
@@ -129,6 +132,37 @@ TEST_F(ShellTest, ADialogButtonAnswersOnceAndReportsItsPath) {
 
     tap(kScreen.center());
     tap(kScreen.center());
+    tap({5, 5});
     EXPECT_EQ(tags, std::vector{7});
+    EXPECT_EQ(touchesBelow, 0);
     EXPECT_EQ(m_Calls.back(), (Call{"AppActivity.buttonEvent(Ljava/lang/String;I)V", {"dialog/revive"s, 0}}));
+}
+
+TEST_F(ShellTest, TheLoadingBallsJumpInAWaveThatStartsAgain) {
+    UILoadingLayer* loading = UILoadingLayer::create();
+    m_Scene->addChild(loading);
+    std::vector<Node*> balls;
+    for (float x : {10, 60}) {
+        Node* ball = Node::create();
+        ball->setContentSize({40, 40});
+        ball->setPosition(x, 0);
+        loading->addChild(ball);
+        loading->addJumpingBall(ball);
+        balls.push_back(ball);
+    }
+    const auto heights = [&] { return std::vector{balls[0]->getPositionY(), balls[1]->getPositionY()}; };
+
+    step(6);  // 0.1 s: the first is up, and the second leaves only after 0.12 s.
+    EXPECT_GT(heights()[0], 0);
+    EXPECT_EQ(heights()[1], 0);
+    step(8);
+    EXPECT_GT(heights()[1], 0);
+    step(12);  // 0.43 s: both have landed where they started.
+    EXPECT_EQ(heights(), std::vector<float>(2, 0));
+    EXPECT_EQ(balls[1]->getPositionX(), 60);
+
+    step(24);  // The wave rests for half a second after the last landing, and then starts again.
+    EXPECT_EQ(heights()[0], 0);
+    step(6);
+    EXPECT_GT(heights()[0], 0);
 }

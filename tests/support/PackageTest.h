@@ -1,14 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Console.h"
 #include "engine/host/Host.h"
 #include "engine/io/FileUtils.h"
 #include "support/EngineTest.h"
 
-/// An engine with an empty package of its own, which the test fills, and a host that has every method
-/// and writes down its calls.
+/// An engine with an empty package of its own, which the test fills, and a host that has every method,
+/// writes down its calls and answers with what `m_Answers` holds for the method's name.
 class PackageTest : public EngineTest {
 protected:
     struct Call {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         vorla::FileUtils::getInstance()->setPackageRoot(m_Folder + "package");
-        vorla::Host::install(std::make_unique<ListingHost>(m_Calls));
+        vorla::Host::install(std::make_unique<ListingHost>(m_Calls, m_Answers));
     }
 
     void TearDown() override {
@@ -36,18 +37,22 @@ protected:
     void pack(const std::string& name, const std::string& content) { write("package/" + name, content); }
 
     std::vector<Call> m_Calls;
+    std::map<std::string, vorla::HostValue> m_Answers;
 
 private:
     struct ListingHost : vorla::Host {
-        explicit ListingHost(std::vector<Call>& calls) : calls(calls) {}
+        ListingHost(std::vector<Call>& calls, const std::map<std::string, vorla::HostValue>& answers)
+            : calls(calls), answers(answers) {}
         vorla::HostMethod findStatic(const std::string& className, const std::string& method,
                                      const std::string& signature) override {
             const std::string name = className.substr(className.rfind('/') + 1) + "." + method + signature;
-            return [this, name](const std::vector<vorla::HostValue>& arguments) {
+            return [this, name, method](const std::vector<vorla::HostValue>& arguments) {
                 calls.push_back({name, arguments});
-                return vorla::HostValue{};
+                const auto answer = answers.find(method);
+                return answer == answers.end() ? vorla::HostValue{} : answer->second;
             };
         }
         std::vector<Call>& calls;
+        const std::map<std::string, vorla::HostValue>& answers;
     };
 };

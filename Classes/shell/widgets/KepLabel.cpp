@@ -1,5 +1,6 @@
 #include "shell/widgets/KepLabel.h"
 
+#include "engine/core/Console.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -56,5 +57,6 @@ std::string KepLabel::getSymbolStr(char character) {
 
 std::string KepLabel::frameNameOf(char character) const {
     const std::string word = getSymbolStr(character);
-    return m_Prefix + (word == kNoWord ? std::string(1, character) : word) + ".png";
+    if (word == kNoWord) return format("%s%c.png", m_Prefix.c_str(), character);
+    return format("%s%s.png", m_Prefix.c_str(), word.c_str());
 }

@@ -1,5 +1,7 @@
 #include "shell/widgets/WidgetDialog.h"
 
+#include <functional>
+
 #include "common/VisibleRect.h"
 #include "shell/widgets/ReportButtonClick.h"
 #include "shell/widgets/WidgetGreyMaskLayer.h"
@@ -13,7 +15,11 @@ WidgetDialog::WidgetDialog(const std::string& panelPicture, const std::string& c
 
 bool WidgetDialog::initMain(const std::string& panelPicture, const std::string& closePicture) {
     if (!Layer::init()) return false;
-    swallowTouches();
+    addTouchListener({.swallow = true,
+                      .onBegan = std::bind_front(&WidgetDialog::OnTouchBegan, this),
+                      .onMoved = std::bind_front(&WidgetDialog::OnTouchMove, this),
+                      .onEnded = std::bind_front(&WidgetDialog::OnTouchEnd, this),
+                      .onCancelled = {}});
     addChild(WidgetGreyMaskLayer::create(), kMaskZOrder);
     if (panelPicture.empty()) return true;
 
@@ -97,6 +103,8 @@ void WidgetDialog::onClose(TouchEventType type) {
     m_CloseBtn->setEnabled(false);
     sendResult(DialogResult::Close);
 }
+
+void SetSwallowTouch(bool) {}
 
 void WidgetDialog::sendResult(DialogResult result, int value) {
     // A copy, since the callback may replace itself.

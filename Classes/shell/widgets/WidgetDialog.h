@@ -37,6 +37,11 @@ public:
     void OnDialogNo(vorla::Ref* sender, vorla::ui::TouchEventType type);
     void OnDialogOther(vorla::Ref* sender, vorla::ui::TouchEventType type);
 
+    /// The dialog's own listener claims every touch that its widgets leave, so nothing below reacts.
+    bool OnTouchBegan(const vorla::Touch&) { return true; }
+    void OnTouchMove(const vorla::Touch&) {}
+    void OnTouchEnd(const vorla::Touch&) {}
+
 protected:
     static constexpr int kMaskZOrder = 100;
     static constexpr int kPanelZOrder = 101;
@@ -56,3 +61,6 @@ private:
     ResultCallback m_ResultCallback;
     bool m_ClosePressed = false;
 };
+
+/// Dialogs always swallow the touches they do not use, whatever this is told; it changes nothing.
+void SetSwallowTouch(bool swallow);
