@@ -16,7 +16,8 @@ void PlatformInterface::openRankBoard() {
 }
 
 void PlatformInterface::reportScore(int score) {
-    if (hostcall::call("submitscore", "(I)V", {score}, "submitscore error")) console::log("submitscore %d", score);
+    if (hostcall::call("submitscore", "(I)V", {score}, "submitscore error"))
+        console::log("submitscore %d", score);
 }
 
 void PlatformInterface::CloseApp() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include <vector>
 
+#include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 
 /// The loading screen: a bar that follows the real progress at a limited speed, and a native ad or a

@@ -42,100 +42,136 @@ std::function<HostValue()> calls(Function function) {
     };
 }
 
-constexpr char kActivity[] = "AppActivity.";
 constexpr char kRun[] = "jni:运行⁄";
 constexpr char kNotFound[] = "jni:未找到⁄";
 constexpr char kDone[] = "jni-java 运行结束";
 
 PackageTest::Call to(const std::string& method, std::vector<HostValue> arguments = {}) {
-    return {kActivity + method, std::move(arguments)};
+    return {"AppActivity." + method, std::move(arguments)};
+}
+
+/// An analytics event, whose loss also goes into the log files.
+template <class Function>
+Case event(Function function, PackageTest::Call reaches, const char* missing) {
+    return {calls(function), std::move(reaches), {}, {}, {missing}, true};
+}
+
+/// A call whose loss only the console hears of.
+template <class Function>
+Case plain(Function function, PackageTest::Call reaches, const char* missing, Lines logged = {}) {
+    return {calls(function), std::move(reaches), {}, std::move(logged), {missing}};
+}
+
+/// A question: what the host answers comes back, and nothing comes back without a host.
+template <class Function>
+Case question(Function function, PackageTest::Call reaches, HostValue answer, HostValue none,
+              const char* missing) {
+    return {calls(function), std::move(reaches), std::move(answer), {}, {missing}, false, std::move(none)};
+}
+
+/// A question about ads or videos, whose every attempt is traced on the console.
+template <class Function>
+Case traced(Function function, PackageTest::Call reaches, HostValue answer = {}) {
+    const bool asks = !std::holds_alternative<std::monostate>(answer);
+    return {calls(function),
+            std::move(reaches),
+            answer,
+            {kRun, kDone},
+            {kNotFound, kDone},
+            false,
+            asks ? HostValue(0) : HostValue()};
+}
+
+/// A call that no host has a method for.
+template <class Function>
+Case none(Function function, HostValue answer = {}) {
+    return {calls(function), std::nullopt, answer, {}, {}, false, answer};
 }
 
 std::vector<Case> everyCall() {
     using SI = StatisticsIntegration;
-    const std::string textEvent = "(Ljava/lang/String;I)V";
-    const std::string valueEvent = "(Ljava/lang/String;Ljava/lang/String;ZI)V";
+    const std::string text = "(Ljava/lang/String;I)V";
+    const std::string value = "(Ljava/lang/String;Ljava/lang/String;ZI)V";
     return {
-        {calls([] { SI::SceneEnter("help", 120); }), to("startPage" + textEvent, {"help"s, 120}), {}, {},
-         {"startPage error"}, true},
-        {calls([] { SI::SceneExit("help", 121); }), to("endPage" + textEvent, {"help"s, 121}), {}, {},
-         {"endPage error"}, true},
-        {calls([] { SI::CountStatistics("opened", 120); }), to("countEvent" + textEvent, {"opened"s, 120}),
-         {}, {}, {"countEvent error"}, true},
-        {calls([] { SI::ButtonClickStatistics("home/start", 120); }),
-         to("buttonEvent" + textEvent, {"home/start"s, 120}), {}, {}, {"buttonEvent error"}, true},
-        {calls([] { SI::CalcStatistics("shots", "many", 120); }),
-         to("commitEvent" + valueEvent, {"shots"s, "many"s, true, 120}), {}, {}, {"commitEvent error"}, true},
-        {calls([] { SI::CalcStatistics("shots", 7, 120); }),
-         to("commitEvent" + valueEvent, {"shots"s, "7"s, true, 120}), {}, {}, {"commitEvent error"}, true},
-        {calls([] { SI::CalcStatisticsStr("name", "7", 120); }),
-         to("commitEvent" + valueEvent, {"name"s, "7"s, false, 120}), {}, {}, {"commitEvent error"}, true},
-        {calls([] { SI::LevelStart(12, 120); }), to("startLevel(II)V", {12, 120}), {}, {},
-         {"startlevel error"}, true},
-        {calls([] { SI::LevelOver(12, true, 120); }), to("finishLevel(II)V", {12, 120}), {}, {},
-         {"finishLevel error"}, true},
-        {calls([] { SI::LevelOver(12, false, 120); }), to("failLevel(II)V", {12, 120}), {}, {},
-         {"failLevel error"}, true},
-        {calls([] { SI::LevelStar(12, 3, 120); }), to("levelStar(III)V", {12, 3, 120}), {}, {},
-         {"levelStar error"}},
-        {calls([] { SI::LevelWinTime(12, 8, 120); }), to("levelWinTime(III)V", {12, 8, 120}), {}, {},
-         {"levelWinTime error"}},
-        {calls([] { SI::LevelFailTime(12, 1, 120); }), to("levelFailTime(III)V", {12, 1, 120}), {}, {},
-         {"levelFailTime error"}},
-        {calls([] { SI::LevelQuit(12, 120); }), to("quitLevel(II)V", {12, 120}), {}, {}, {"quitLevel error"}},
-        {calls([] { SI::fuhuo(12, 120); }), to("fuhuo(II)V", {12, 120}), {}, {}, {"fuhuo error"}},
-        {calls([] { SI::shootBallNumber(4, 5, 120); }), to("shootBallNumber(III)V", {4, 5, 120}), {}, {},
-         {"shootBallNumber error"}},
-        {calls([] { SI::appUpdate(1, 121); }), to("appUpdate(II)V", {1, 121}), {}, {}, {"appUpdate error"}},
-        {calls([] { SI::PromoCode("ABC"); }), to("exchangeCode(Ljava/lang/String;)V", {"ABC"s}), {}, {},
-         {"exchangeCode error"}, true},
+        event([] { SI::SceneEnter("help", 120); }, to("startPage" + text, {"help"s, 120}), "startPage error"),
+        event([] { SI::SceneExit("help", 121); }, to("endPage" + text, {"help"s, 121}), "endPage error"),
+        event([] { SI::CountStatistics("opened", 120); }, to("countEvent" + text, {"opened"s, 120}),
+              "countEvent error"),
+        event([] { SI::ButtonClickStatistics("home/start", 120); },
+              to("buttonEvent" + text, {"home/start"s, 120}), "buttonEvent error"),
+        event([] { SI::CalcStatistics("shots", "many", 120); },
+              to("commitEvent" + value, {"shots"s, "many"s, true, 120}), "commitEvent error"),
+        event([] { SI::CalcStatistics("shots", 7, 120); },
+              to("commitEvent" + value, {"shots"s, "7"s, true, 120}), "commitEvent error"),
+        event([] { SI::CalcStatisticsStr("name", "7", 120); },
+              to("commitEvent" + value, {"name"s, "7"s, false, 120}), "commitEvent error"),
+        event([] { SI::LevelStart(12, 120); }, to("startLevel(II)V", {12, 120}), "startlevel error"),
+        event([] { SI::LevelOver(12, true, 120); }, to("finishLevel(II)V", {12, 120}), "finishLevel error"),
+        event([] { SI::LevelOver(12, false, 120); }, to("failLevel(II)V", {12, 120}), "failLevel error"),
+        plain([] { SI::LevelStar(12, 3, 120); }, to("levelStar(III)V", {12, 3, 120}), "levelStar error"),
+        plain([] { SI::LevelWinTime(12, 8, 120); }, to("levelWinTime(III)V", {12, 8, 120}),
+              "levelWinTime error"),
+        plain([] { SI::LevelFailTime(12, 1, 120); }, to("levelFailTime(III)V", {12, 1, 120}),
+              "levelFailTime error"),
+        plain([] { SI::LevelQuit(12, 120); }, to("quitLevel(II)V", {12, 120}), "quitLevel error"),
+        plain([] { SI::fuhuo(12, 120); }, to("fuhuo(II)V", {12, 120}), "fuhuo error"),
+        plain([] { SI::shootBallNumber(4, 5, 120); }, to("shootBallNumber(III)V", {4, 5, 120}),
+              "shootBallNumber error"),
+        plain([] { SI::appUpdate(1, 121); }, to("appUpdate(II)V", {1, 121}), "appUpdate error"),
+        event([] { SI::PromoCode("ABC"); }, to("exchangeCode(Ljava/lang/String;)V", {"ABC"s}),
+              "exchangeCode error"),
 
-        {calls(SystemFeature::GameExit), to("openQuitAlert()V"), {}, {}, {"openQuitAlert error"}},
-        {calls(SystemFeature::moreGame), to("moreGame()V"), {}, {}, {"moreGame error"}},
-        {calls(SystemFeature::getPackageName), to("getPackName()Ljava/lang/String;"), "org.tavo"s, {},
-         {"getPackName error"}, false, ""s},
-        {calls(SystemFeature::getChannelCode), to("getChannel()Ljava/lang/String;"), "shop"s, {},
-         {"getChannel error"}, false, ""s},
-        {calls(SystemFeature::getVerCode), to("getVerCode()Ljava/lang/String;"), "17"s, {},
-         {"getVerCode error"}, false, ""s},
+        plain(SystemFeature::GameExit, to("openQuitAlert()V"), "openQuitAlert error"),
+        plain(SystemFeature::moreGame, to("moreGame()V"), "moreGame error"),
+        question(SystemFeature::getPackageName, to("getPackName()Ljava/lang/String;"), "org.tavo"s, ""s,
+                 "getPackName error"),
+        question(SystemFeature::getChannelCode, to("getChannel()Ljava/lang/String;"), "shop"s, ""s,
+                 "getChannel error"),
+        question(SystemFeature::getVerCode, to("getVerCode()Ljava/lang/String;"), "17"s, ""s,
+                 "getVerCode error"),
 
-        {calls(PlatformInterface::gotoRate), to("commentApp()V"), {}, {}, {"commentApp error"}},
-        {calls(PlatformInterface::openRankBoard), to("openRank()V"), {}, {"openRank()"}, {"openRank error"}},
-        {calls([] { PlatformInterface::reportScore(1500); }), to("submitscore(I)V", {1500}), {},
-         {"submitscore 1500"}, {"submitscore error"}},
-        {calls(PlatformInterface::CloseApp), to("CloseApp()V"), {}, {}, {"CloseApp error"}},
-        {calls(PlatformInterface::removeLaunchImage), PackageTest::Call{"LaunchImage.RemoveStartImage()V", {}},
-         {}, {}, {"Can not find method RemoveStartImage..."}},
-        {calls([] { PlatformInterface::showBlackPanelMask(2); }), to("showBlackPanelMak(I)V", {2}), {}, {},
-         {"showBlackPanelMak error"}},
-        {calls(PlatformInterface::shareGame), std::nullopt},
-        {calls(PlatformInterface::showSystemLoading), std::nullopt},
-        {calls(PlatformInterface::hideSystemLoading), std::nullopt},
+        plain(PlatformInterface::gotoRate, to("commentApp()V"), "commentApp error"),
+        plain(PlatformInterface::openRankBoard, to("openRank()V"), "openRank error", {"openRank()"}),
+        plain([] { PlatformInterface::reportScore(1500); }, to("submitscore(I)V", {1500}),
+              "submitscore error", {"submitscore 1500"}),
+        plain(PlatformInterface::CloseApp, to("CloseApp()V"), "CloseApp error"),
+        plain(PlatformInterface::removeLaunchImage, {"LaunchImage.RemoveStartImage()V", {}},
+              "Can not find method RemoveStartImage..."),
+        plain([] { PlatformInterface::showBlackPanelMask(2); }, to("showBlackPanelMak(I)V", {2}),
+              "showBlackPanelMak error"),
+        none(PlatformInterface::shareGame),
+        none(PlatformInterface::showSystemLoading),
+        none(PlatformInterface::hideSystemLoading),
 
-        {calls(ADCall::hideFullAd), to("hideFullAd()V"), {}, {}, {"hideFullAd error"}},
-        {calls(ADCall::hideBanner), to("hideBanner()V"), {}, {}, {"hideBanner error"}},
-        {calls(ADCall::showBanner), to("showBanner()V"), {}, {}, {"showBanner error"}},
-        {calls(ADCall::playvedio), to("playVideo()V"), {}, {kRun, kDone}, {kNotFound, kDone}},
-        {calls(ADCall::canplayvedio), to("canPlayVideo()I"), 2, {kRun, kDone}, {kNotFound, kDone}, false, 0},
-        {calls(ADCall::canPlayNativeAd), to("canPlayNativeAd()I"), 3,
-         {"jni:canPlayNativeAd run⁄", kDone}, {"jni:canPlayNativeAd not fond⁄", kDone}, false, 0},
-        {calls([] { ADCall::playNativeAd(860, 489, 10, 20); }), to("playNativeAd(IIII)V", {860, 489, 10, 20}),
-         {}, {}, {"playNativeAd not fond"}},
-        {calls([] { ADCall::playNativeAdAt({10.9f, 20}); }), to("playNativeAd(IIII)V", {860, 489, 10, 20}),
-         {}, {}, {"playNativeAd not fond"}},
-        {calls(ADCall::hideNativeAd), to("nativeAdHide()V"), {}, {}, {"nativeAdHide not fond"}},
-        {calls([] { ADCall::showFullScreenADDirectly(1); }), to("showFullScreenADDirectly(I)V", {1}), {}, {},
-         {"showFullScreenADDirectly error"}},
-        {calls(ADCall::getNativeWithBanner), to("getNativeWithBanner()I"), 4, {kRun, kDone},
-         {kNotFound, kDone}, false, 0},
-        {calls(ADCall::getNativeWithNgs), to("getNativeWithNgs()I"), 5, {kRun, kDone}, {kNotFound, kDone},
-         false, 0},
-        {calls(ADCall::getDevAdSwitch), to("getDevAdSwitch()I"), 6, {kRun, kDone}, {kNotFound, kDone}, false,
+        plain(ADCall::hideFullAd, to("hideFullAd()V"), "hideFullAd error"),
+        plain(ADCall::hideBanner, to("hideBanner()V"), "hideBanner error"),
+        plain(ADCall::showBanner, to("showBanner()V"), "showBanner error"),
+        traced(ADCall::playvedio, to("playVideo()V")),
+        traced(ADCall::canplayvedio, to("canPlayVideo()I"), 2),
+        {calls(ADCall::canPlayNativeAd),
+         to("canPlayNativeAd()I"),
+         3,
+         {"jni:canPlayNativeAd run⁄", kDone},
+         {"jni:canPlayNativeAd not fond⁄", kDone},
+         false,
          0},
-        {calls(ADCall::decAdClick), to("decAdClick()V"), {}, {}, {"decAdClick not fond"}},
-        {calls(ADCall::showFullPost), to("showFullPost()V"), {}, {}, {"showFullPost error"}},
-        {calls([] { return RewardVideoAD::getInstance()->videoReady(); }), std::nullopt, false, {}, {}, false,
-         false},
+        plain([] { ADCall::playNativeAd(860, 489, 10, 20); }, to("playNativeAd(IIII)V", {860, 489, 10, 20}),
+              "playNativeAd not fond"),
+        // The usual size, with the corner truncated to whole pixels.
+        plain(
+            [] {
+                ADCall::playNativeAdAt({10.9f, 20});
+            },
+            to("playNativeAd(IIII)V", {860, 489, 10, 20}), "playNativeAd not fond"),
+        plain(ADCall::hideNativeAd, to("nativeAdHide()V"), "nativeAdHide not fond"),
+        plain([] { ADCall::showFullScreenADDirectly(1); }, to("showFullScreenADDirectly(I)V", {1}),
+              "showFullScreenADDirectly error"),
+        traced(ADCall::getNativeWithBanner, to("getNativeWithBanner()I"), 4),
+        traced(ADCall::getNativeWithNgs, to("getNativeWithNgs()I"), 5),
+        traced(ADCall::getDevAdSwitch, to("getDevAdSwitch()I"), 6),
+        plain(ADCall::decAdClick, to("decAdClick()V"), "decAdClick not fond"),
+        plain(ADCall::showFullPost, to("showFullPost()V"), "showFullPost error"),
+        none([] { return RewardVideoAD::getInstance()->videoReady(); }, false),
     };
 }
 
@@ -144,7 +180,7 @@ protected:
     void SetUp() override {
         PackageTest::SetUp();
         m_Answers = {{"getPackName", "org.tavo"s}, {"getChannel", "shop"s}, {"getVerCode", "17"s},
-                     {"canPlayVideo", 2},          {"canPlayNativeAd", 3},   {"getNativeWithBanner", 4},
+                     {"canPlayVideo", 2},          {"canPlayNativeAd", 3},  {"getNativeWithBanner", 4},
                      {"getNativeWithNgs", 5},      {"getDevAdSwitch", 6}};
         console::setSink([this](console::Level, std::string_view line) { m_Lines.emplace_back(line); });
     }
@@ -160,7 +196,7 @@ protected:
         MemLogCache::printToFile(file, Commmon::LogFilterType::Error);
         MemLogCache::clear();
         Lines messages;
-        std::istringstream text(FileUtils::readFile(file));
+        std::istringstream text(FileUtils::readFile(file).value_or(""));
         for (std::string line; std::getline(text, line);) {
             // "|error|", the time, a blank, the message and a blank.
             const std::size_t start = line.find(' ', line.find(' ') + 1) + 1;

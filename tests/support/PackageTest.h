@@ -11,13 +11,14 @@
 /// An engine with an empty package of its own, which the test fills, and a host that has every method,
 /// writes down its calls and answers with what `m_Answers` holds for the method's name.
 class PackageTest : public EngineTest {
-protected:
+public:
     struct Call {
         std::string method;  ///< "class.name(signature)", without the class's package.
         std::vector<vorla::HostValue> arguments;
         bool operator==(const Call&) const = default;
     };
 
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         vorla::FileUtils::getInstance()->setPackageRoot(m_Folder + "package");
