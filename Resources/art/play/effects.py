@@ -79,21 +79,34 @@ def glitter(radius, colours, progress, swirl=0):
 
 
 def fireball(progress):
-    """The bomb: billows that cool from white heat to smoke, and flying cogs."""
-    heat = ["#ffffff", "#fff0a0", "#ffb028", "#f05410", "#80281c", "#382c30", "#201c24"]
+    """The bomb: billows that cool from white heat to grey smoke and drift apart, embers, and flying cogs."""
+    heat = ["#ffffff", "#fff0a0", "#ffb028", "#f05410", "#a03418", "#5c4c50", "#3c3840"]
     billows = ""
-    for count, spread, warmth in ((13, 62, 0.22), (9, 38, 0.08), (4, 14, -0.06)):
-        age = progress * 0.75 + warmth
-        stops = [(0, ramp(heat, age - 0.2)), (0.6, ramp(heat, age)), (0.84, ramp(heat, age + 0.14), 0.8),
+    for count, spread, warmth in ((13, 66, 0.22), (9, 40, 0.08), (4, 16, -0.06)):
+        age = progress * 1.05 + warmth
+        stops = [(0, ramp(heat, age - 0.2)), (0.55, ramp(heat, age)), (0.82, ramp(heat, age + 0.14), 0.7),
                  (1, ramp(heat, age + 0.2), 0)]
         for direction, reach, size in scatter(count, count):
-            x, y = polar(spread * (0.5 + reach / 2) * eased(progress) * 1.1, direction)
-            radius = (18 + 22 * eased(progress)) * (0.4 + size * 0.6)
-            billows += circle(x, y, radius, radial(stops, 0.53, 0.46, 0.46))
-    cog = path(gear_outline(7, 7, hole=2), "#f7d271", fill_rule="evenodd", stroke="#5e3410", stroke_width=0.8)
-    for direction, reach, size in scatter(7, 2):
-        billows += place(cog, *polar(100 * reach * eased(progress), direction), size, progress * 400)
-    return group(billows, opacity=min(1, 2.2 * (1 - progress))) + blast(110, FIRE, progress)
+            # The smoke goes on spreading after the blast has stopped, so that it breaks up as it fades.
+            distance = spread * (0.35 + reach * 0.65) * (eased(progress) * 1.1 + 0.35 * progress)
+            radius = (18 + 24 * eased(progress)) * (0.35 + size * 0.65)
+            billows += circle(*polar(distance, direction + 0.3 * progress * (size - 0.75)), radius,
+                              radial(stops, 0.53, 0.46, 0.46))
+    embers = ""
+    for direction, reach, size in scatter(16, 9):
+        x, y = polar((30 + 80 * reach) * eased(progress), direction)
+        cooling = max(0.0, 1 - progress * 1.25)
+        embers += glow(x, y, 7 * size * cooling, "#ffb030") + circle(x, y, 1.8 * size * cooling, "#fff4c0")
+    cog = path(gear_outline(8, 7, hole=2.4), "#f7d271", fill_rule="evenodd", stroke="#5e3410", stroke_width=1)
+    cogs = "".join(
+        place(cog, *polar(104 * reach * eased(progress), direction), size * 1.2, progress * 500 * (size - 0.5))
+        for direction, reach, size in scatter(7, 2)
+    )
+    fading = min(1.0, 2.6 * (1 - progress)) ** 1.3
+    # The ring of the blast runs ahead of the smoke and is gone before the smoke thins.
+    wave = shock_wave(110 * (0.3 + 0.7 * eased(progress)), FIRE, (1 - progress) ** 3.5)
+    sparks = flash(110, FIRE, progress) + streaks(110, FIRE, progress)
+    return group(billows, opacity=fading) + embers + group(cogs, opacity=min(1.0, 4 * (1 - progress))) + wave + sparks
 
 
 def colour_whirl(progress):
@@ -105,17 +118,41 @@ def colour_whirl(progress):
     return faded + flash(30, GOLD, progress) + glitter(46, colours, progress, 2)
 
 
+def _tongue(length, width, bend, hot, colour):
+    """One lick of flame: a round foot at the origin and a tip at (length, bend), which it curls towards."""
+    def at(share, across):
+        return f"{length * share:.1f} {across + bend * share * share:.1f}"
+
+    outline = (
+        f"M0 {-width:.1f}C{at(0.35, -width)} {at(0.62, -width * 0.3)} {at(1, 0)}"
+        f"C{at(0.62, width * 0.3)} {at(0.35, width)} 0 {width:.1f}"
+        f"A{width:.1f} {width:.1f} 0 0 1 0 {-width:.1f}Z"
+    )
+    return path(outline, linear([(0, hot), (0.4, colour), (1, colour, 0)], (0, 0, 1, 0)))
+
+
 def flames(phase):
-    """Tongues of fire licking towards +x from the origin; `phase` runs from 0 to 1 and loops."""
-    drawn = ellipse(22, 0, 54, 40, halo("#ff4a10", 0.9))
-    for index, (_, reach, size) in enumerate(scatter(26, 4)):
+    """Fire licking towards +x from the origin; `phase` runs from 0 to 1 and loops.
+
+    It is drawn with additive light, so only bright paint shows: the tongues cool from white-yellow at
+    their foot to red at their tips, and each one rises, stretches and dies in turn.
+    """
+    drawn = ellipse(20, 0, 58, 34, halo("#ff5010", 0.7))
+    for index, (_, reach, size) in enumerate(scatter(22, 4)):
         age = (phase + index * 0.382) % 1
-        side = (index % 7 - 3) * 7 * (1 - age * 0.6) + 4 * sin(age * 7 + index)
-        colour = ramp(["#fff0a0", "#ffb028", "#ff6414", "#d02808"], age)
-        tongue = path("M-14 0C-14-12 4-9 28 0C4 9-14 12-14 0", radial([(0.3, colour), (1, colour, 0)], 0.35))
-        scaled = place(tongue, age * 88 * reach - 8, side, 0.5 + size * (1.1 - age), side * 0.5)
-        drawn += group(scaled, opacity=sin(pi * age) ** 0.7)
-    return drawn
+        side = (index % 7 - 3) * 6.5 * (1 - age * 0.5) + 5 * sin(2 * pi * (age + index / 5))
+        colour = ramp(["#ffd060", "#ff8a1c", "#f04810", "#b01c06"], age)
+        length = (26 + 46 * reach) * (0.55 + 0.6 * age) * (0.7 + 0.3 * size)
+        width = (5 + 4 * size) * (1 - 0.5 * age)
+        bend = 16 * sin(2 * pi * (age * 1.5 + index / 4))
+        lick = place(_tongue(length, width, bend, "#fff6d0", colour), age * 34 * reach, side, 1, side * 1.2)
+        drawn += group(lick, opacity=sin(pi * min(1, age * 1.15)) ** 0.6)
+    for index, (direction, reach, _) in enumerate(scatter(9, 6)):
+        age = (phase * 2 + index / 9) % 1
+        x, y = 14 + 96 * age * reach, (direction - pi) * 9 + 6 * sin(2 * pi * (age + index / 3))
+        drawn += glow(x, y, 4.5 * (1 - age), "#ffc040", 1 - age) + circle(x, y, 1.2 * (1 - age), "#fff8e0")
+    core = radial([(0, "#ffffff"), (0.4, "#fff0a0", 0.9), (1, "#ffb030", 0)])
+    return drawn + ellipse(10, 0, 26, 15, core)
 
 
 def corona(phase):
