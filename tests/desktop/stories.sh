@@ -71,7 +71,7 @@ first_level() {
     cp "$folder/log" "$folder/log.before" && : >"$folder/log"
     await "host: canPlayNativeAd" xdotool key Escape  # The pause panel asks this as it opens.
     stop
-    if grep -E "missing or damaged| error$" "$folder/log.before" "$folder/log"; then fail "complaints"; fi
+    if grep -E "missing or damaged| error$|not fond" "$folder/log.before" "$folder/log"; then fail "complaints"; fi
 }
 
 "$2"
