@@ -121,7 +121,7 @@ TEST_F(ShellTest, TheLayoutStorePlacesNodesAndSkipsWhatIsMalformed) {
     }
 }
 
-TEST_F(ShellTest, ADialogButtonAnswersOnceAndReportsItsPath) {
+TEST_F(ShellTest, ADialogButtonAnswersOnceAndTheDialogReportsItsPage) {
     int touchesBelow = 0;
     m_Scene->addTouchListener({.onBegan = [&](const Touch&) { return ++touchesBelow > 0; }});
     auto* dialog = make<PlainDialog>();
@@ -136,6 +136,14 @@ TEST_F(ShellTest, ADialogButtonAnswersOnceAndReportsItsPath) {
     EXPECT_EQ(tags, std::vector{7});
     EXPECT_EQ(touchesBelow, 0);
     EXPECT_EQ(m_Calls.back(), (Call{"AppActivity.buttonEvent(Ljava/lang/String;I)V", {"dialog/revive"s, 0}}));
+
+    dialog->removeFromParent();
+    std::vector<Call> pages;
+    std::ranges::copy_if(m_Calls, std::back_inserter(pages), [](const Call& call) {
+        return call.method.ends_with("Page(Ljava/lang/String;I)V");
+    });
+    EXPECT_EQ(pages, (std::vector<Call>{{"AppActivity.startPage(Ljava/lang/String;I)V", {"dialog"s, 0}},
+                                        {"AppActivity.endPage(Ljava/lang/String;I)V", {"dialog"s, 0}}}));
 }
 
 TEST_F(ShellTest, TheLoadingBallsJumpInAWaveThatStartsAgain) {
