@@ -1,0 +1,70 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+
+/// An HTTP server on a free port of the loopback address that serves files from memory. A path it does
+/// not hold is a 404, and a path marked as cut off sends a tenth of its body and hangs up.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const auto file = m_Files.find(request.path);
+            if (file == m_Files.end()) {
+                response.status = 404;
+                return;
+            }
+            if (!m_CutOff.contains(request.path))
+                return response.set_content(file->second, "application/octet-stream");
+            response.set_content_provider(
+                file->second.size(), "application/octet-stream",
+                [body = file->second](std::size_t, std::size_t, httplib::DataSink& sink) {
+                    sink.write(body.data(), body.size() / 10);
+                    return false;
+                });
+        });
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+
+    ~LoopbackServer() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    /// Set before the first request.
+    void serve(const std::string& path, const std::string& body) { m_Files[path] = body; }
+    void cutOff(const std::string& path) { m_CutOff.insert(path); }
+
+    /// "http://127.0.0.1:port" followed by the path.
+    std::string url(const std::string& path = "") const {
+        return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+    }
+
+    /// An address at which nothing listens.
+    static std::string refusingUrl() {
+        // A port that is bound but not listening refuses connections. The socket stays open for the
+        // rest of the process, so that nothing else takes the port.
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+    std::map<std::string, std::string> m_Files;
+    std::set<std::string> m_CutOff;
+};
