@@ -44,22 +44,34 @@ void UIDialogExit::handleBackPress() {
 void UIDialogExit::initUI() {
     m_Panel = Common::SpriteFactory::GetInstance()->CreateAuto("single/exitGamePanel.png");
     addChild(m_Panel);
-    addButton("AllButton_Exit.png", "m_btnExit", 0.22f, PlatformInterface::CloseApp);
-    addButton("AllButton_share_1.png", "m_btnShare", 0.5f, {});
-    addButton("AllButton_Continue_1.png", "m_btnContinue", 0.78f, [this] { layerClose(); });
+    addButton("AllButton_Exit.png", "m_btnExit", 0.22f, &UIDialogExit::onBtnExitClicked);
+    addButton("AllButton_share_1.png", "m_btnShare", 0.5f, &UIDialogExit::onBtnShareClicked);
+    addButton("AllButton_Continue_1.png", "m_btnContinue", 0.78f, &UIDialogExit::onBtnContinueClicked);
 }
 
 void UIDialogExit::addButton(const char* frame, const char* name, float across,
-                             std::function<void()> action) {
-    ui::Button* button =
-        screen::makeButton(frame, [action = std::move(action)](Ref*, ui::TouchEventType type) {
-            if (type != ui::TouchEventType::Ended) return;
-            playClickSound();
-            if (action) action();
-        });
+                             void (UIDialogExit::*handler)()) {
+    ui::Button* button = screen::makeButton(frame, [this, handler](Ref*, ui::TouchEventType type) {
+        if (type == ui::TouchEventType::Ended) (this->*handler)();
+    });
     button->setPressedActionEnabled(true);
     button->setName(name);
     screen::addAt(m_Panel, button, {across, 0.5f});
+}
+
+void UIDialogExit::onBtnExitClicked() {
+    playClickSound();
+    PlatformInterface::CloseApp();
+}
+
+/// There is nowhere to share to; the button only answers the touch.
+void UIDialogExit::onBtnShareClicked() {
+    playClickSound();
+}
+
+void UIDialogExit::onBtnContinueClicked() {
+    playClickSound();
+    layerClose();
 }
 
 void UIDialogExit::intoAnimate() {

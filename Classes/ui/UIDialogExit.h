@@ -13,9 +13,14 @@ public:
 
 private:
     void initUI();
-    void addButton(const char* frame, const char* name, float across, std::function<void()> action);
+    void addButton(const char* frame, const char* name, float across, void (UIDialogExit::*handler)());
     void intoAnimate();
-    void layerClose() { removeFromParent(); }
+    void outAnimate() { removeFromParent(); }
+    void layerClose() { outAnimate(); }
+
+    void onBtnExitClicked();
+    void onBtnShareClicked();
+    void onBtnContinueClicked();
 
     vorla::Node* m_Panel = nullptr;
 };

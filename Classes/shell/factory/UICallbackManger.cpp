@@ -5,8 +5,8 @@ using namespace vorla;
 namespace Common {
 
 UICallbackManger* UICallbackManger::getInstance() {
-    static auto* instance = new UICallbackManger;
-    return instance;
+    std::call_once(instance_created, [] { m_instance.reset(new UICallbackManger); });
+    return m_instance.get();
 }
 
 UICallbackManger::Record UICallbackManger::getEventCallbackData(const std::string& name) const {
@@ -16,8 +16,28 @@ UICallbackManger::Record UICallbackManger::getEventCallbackData(const std::strin
 
 void UICallbackManger::invokeEventCallback(const std::string& name, Ref* sender, ui::TouchEventType type,
                                            void* userData) const {
-    const Record record = getEventCallbackData(name);
-    if (record && record->callback) record->callback(sender, type, userData);
+    // Held here, since the callback may unbind its own record.
+    if (const Record record = getEventCallbackData(name); record && record->callback)
+        _invokeEventCallback(record->callback, sender, type, userData);
+}
+
+bool UICallbackManger::_init() {
+    m_LogicReceiver = std::make_unique<UILogicReceiver>();
+    return true;
+}
+
+void UICallbackManger::_clear() {
+    _clearEventCallbackData();
+    m_LogicReceiver.reset();
+}
+
+void UICallbackManger::_bindCallback(const Record& record) {
+    if (record && !_isExistData(record->name)) m_Records.emplace(record->name, record);
+}
+
+void UICallbackManger::_invokeEventCallback(const Callback& callback, Ref* sender, ui::TouchEventType type,
+                                            void* userData) {
+    callback(sender, type, userData);
 }
 
 }  // namespace Common

@@ -65,10 +65,26 @@ void CUIEdit::markEdtCellItemNode(Node* node, const std::string& name, bool park
 }
 
 void CUIEdit::updateEditableUI(const std::string& name, Node* root) {
-    if (m_bUseUIEdit)
-        root->runAction(act::sequence(act::delay(kEditorDelay), act::call(LayoutEditor::addToRunningScene)));
+    if (m_bUseUIEdit && !m_bExsit) scheduleEditor(root);
     applyGroup(name, root, std::exchange(m_listMakedNodes, {}));
-    root->setOnExitCallback([root] { removeEdtGroup(root); });
+    root->setOnExitCallback([root] { releaseRoot(root); });
+}
+
+void CUIEdit::scheduleEditor(Node* root) {
+    m_bExsit = true;
+    m_EditorComingFrom = root;
+    root->runAction(act::sequence(act::delay(kEditorDelay), act::call([] {
+                                      m_EditorComingFrom = nullptr;
+                                      LayoutEditor::addToRunningScene();
+                                  })));
+}
+
+void CUIEdit::releaseRoot(Node* root) {
+    if (m_EditorComingFrom.get() == root) {
+        m_EditorComingFrom = nullptr;
+        m_bExsit = false;
+    }
+    removeEdtGroup(root);
 }
 
 void CUIEdit::updateEdtCellItemUI(const std::string& name, Node* root) {

@@ -43,12 +43,22 @@ public:
     static inline std::vector<SEdtGoup> m_vectorEdtGroups;
     static inline std::string m_strUIConfigOutputPath;
     static inline bool m_bUseUIEdit = false;
+    /// An editor is in the running scene, or about to be added to it.
+    static inline bool m_bExsit = false;
+    /// The editor's mode: 0 closed, 1 one node, 2 several.
+    static inline int m_nUIEditMode = 0;
 
 private:
     /// The group of that name, rebuilt if need be so that it has one entry for each mark, in their order.
     static SEdtGoup& groupFor(const std::string& name, const std::vector<SMarkedNode>& marks);
     static void applyGroup(const std::string& name, vorla::Node* root, const std::vector<SMarkedNode>& marks);
 
+    /// Adds an editor to the running scene shortly, unless one is there or on its way.
+    static void scheduleEditor(vorla::Node* root);
+    static void releaseRoot(vorla::Node* root);
+
     static inline std::vector<SMarkedNode> m_listMakedNodes;
+    /// The root that will add the editor; if it leaves the scene first, the next group brings one.
+    static inline vorla::Weak<vorla::Node> m_EditorComingFrom;
     static inline std::vector<SMarkedNode> m_listMakedCellItemNodes;
 };

@@ -30,12 +30,20 @@ SEdtNode* findEntry(Predicate matches) {
 
 void LayoutEditor::addToRunningScene() {
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (scene && !scene->getChildByName(kName)) scene->addChild(vorla::create<LayoutEditor>(), kZOrder);
+    if (scene && scene->getChildByName(kName)) return;
+    LayoutEditor* editor = scene ? vorla::create<LayoutEditor>() : nullptr;
+    CUIEdit::m_bExsit = editor != nullptr;
+    if (editor) scene->addChild(editor, kZOrder);
+}
+
+LayoutEditor::~LayoutEditor() {
+    releasePicked();
 }
 
 bool LayoutEditor::init() {
     if (!Layer::init()) return false;
     setName(kName);
+    CUIEdit::m_nUIEditMode = static_cast<int>(Mode::Closed);
     initUI();
     return true;
 }
@@ -52,6 +60,7 @@ void LayoutEditor::onEnter() {
 
 void LayoutEditor::onExit() {
     Layer::onExit();
+    CUIEdit::m_bExsit = false;
     EventDispatcher::getInstance()->removeTouchListener(std::exchange(m_listener, nullptr));
 }
 
@@ -59,8 +68,8 @@ bool LayoutEditor::touchBegan(const Touch& touch) {
     m_Gesture = {};
     m_Gesture.onSwitch = isTouched(m_Switch, touch);
     showMode();
-    if (m_Mode == Mode::Closed) return m_Gesture.onSwitch;
-    if (isTouched(m_InfoPanel, touch)) return false;  // The edit boxes get it.
+    if (mode() == Mode::Closed) return m_Gesture.onSwitch;
+    if (!m_Gesture.onSwitch && isTouched(m_InfoPanel, touch)) return false;  // The edit boxes get it.
 
     // What is half typed belongs to the node picked so far.
     EventDispatcher::getInstance()->clearTextFocus();
@@ -71,11 +80,11 @@ bool LayoutEditor::touchBegan(const Touch& touch) {
     if (isTouched(m_SingleButton, touch)) {
         setMode(Mode::Single);
     } else if (isTouched(m_SeveralButton, touch)) {
-        if (m_Mode != Mode::Several) setMode(Mode::Several);
+        if (mode() != Mode::Several) setMode(Mode::Several);
     } else if (button != m_AlignButtons.end()) {
         button->arrange(selection());
         recordPositions();
-    } else if (m_Mode == Mode::Single) {
+    } else if (mode() == Mode::Single) {
         pickSingle(getTouchedEdtNode(touch));
     } else {
         pickAnother(getTouchedEdtNode(touch));
@@ -117,9 +126,8 @@ void LayoutEditor::pickAnother(Node* node) {
 }
 
 void LayoutEditor::onClickUIEditSwitch() {
-    if (m_Mode == Mode::Closed) {
-        m_Candidates.clear();
-        searchEdtNodes(Director::getInstance()->getRunningScene());
+    if (mode() == Mode::Closed) {
+        loadCurEdtNodes();
         setMode(Mode::Single);
     } else {
         setMode(Mode::Closed);
@@ -129,9 +137,18 @@ void LayoutEditor::onClickUIEditSwitch() {
 
 void LayoutEditor::setMode(Mode mode) {
     releasePicked();
-    m_Mode = mode;
+    CUIEdit::m_nUIEditMode = static_cast<int>(mode);
     for (ui::EditBox* box : m_Boxes) box->setString("0");
     showMode();
+}
+
+LayoutEditor::Mode LayoutEditor::mode() {
+    return static_cast<Mode>(CUIEdit::m_nUIEditMode);
+}
+
+void LayoutEditor::loadCurEdtNodes() {
+    m_Candidates.clear();
+    searchEdtNodes(Director::getInstance()->getRunningScene());
 }
 
 void LayoutEditor::searchEdtNodes(Node* node) {
@@ -187,6 +204,6 @@ void LayoutEditor::recordPositions() {
     for (const Node* node : selection()) {
         SEdtNode& entry = *entryOf(node);
         entry.uiPoint = node->getPosition();
-        if (m_Mode == Mode::Single) showPosition(entry);
+        if (mode() == Mode::Single) showPosition(entry);
     }
 }

@@ -9,6 +9,7 @@
 
 /// A developer's overlay for the layout store. "M1" picks one node, to drag or to type values for; "M2"
 /// picks several, to drag or to align. Closing it saves the layout file. Each scene's editor starts closed.
+/// Its mode is the store's `CUIEdit::m_nUIEditMode`, and it clears `CUIEdit::m_bExsit` when it leaves.
 ///
 /// It remembers nodes weakly and looks their entries up on each use, since the store may rebuild a group
 /// and a node may leave the scene at any time.
@@ -16,6 +17,8 @@ class LayoutEditor : public vorla::Layer, public vorla::ui::EditBoxDelegate {
 public:
     /// Does nothing if the running scene has an editor.
     static void addToRunningScene();
+
+    ~LayoutEditor() override;
 
     bool init() override;
     void onEnter() override;
@@ -46,6 +49,9 @@ private:
     void initUI();
     void initAlignPanel();
     void initInfoPanel();
+    vorla::Node* createAlignLayerColor(const std::string& text, vorla::Vec2 base);
+    vorla::Node* createNodeInfoLabel(const std::string& text, vorla::Vec2 base);
+    vorla::ui::EditBox* createNodeInfoEditBox(vorla::Vec2 base);
     void showMode();
     void showValues(const SEdtNode& entry);
     void showPosition(const SEdtNode& entry);
@@ -57,7 +63,10 @@ private:
     void pickAnother(vorla::Node* node);
     void onClickUIEditSwitch();
     void setMode(Mode mode);
+    static Mode mode();
 
+    /// Collects what can be picked, once on opening.
+    void loadCurEdtNodes();
     void searchEdtNodes(vorla::Node* node);
     vorla::Node* getTouchedEdtNode(const vorla::Touch& touch) const;
     /// Null once the node has left the scene or the store.
@@ -79,7 +88,6 @@ private:
     std::array<vorla::ui::EditBox*, kBoxCount> m_Boxes{};
 
     vorla::TouchListener* m_listener = nullptr;
-    Mode m_Mode = Mode::Closed;
     Gesture m_Gesture;
     std::vector<Picked> m_Picked;
     std::vector<vorla::Weak<vorla::Node>> m_Candidates;  ///< Collected on opening.

@@ -16,6 +16,8 @@ constexpr int kOpenTag = 1;
 constexpr int kCloseTag = 2;
 constexpr std::uint8_t kLit = 200;
 constexpr std::uint8_t kDim = 60;
+constexpr std::uint8_t kPanelOpacity = 125;
+constexpr Vec2 kInfoMargin{20, 25};
 
 Node* addPlate(Node* parent, std::uint8_t opacity, Size size, Vec2 position) {
     Node* plate = LayerColor::create({0, 0, 0, opacity}, size);
@@ -74,12 +76,17 @@ void LayoutEditor::initAlignPanel() {
         {"U", {0, 0}, highEdges, kUpwards},      {"D", {75, 0}, lowEdges, kUpwards},
         {"L", {150, 0}, lowEdges, kAcross},      {"R", {225, 0}, highEdges, kAcross},
     };
-    m_AlignPanel = addPlate(m_PanelRoot, 125, kPanelSize, {});
+    m_AlignPanel = addPlate(m_PanelRoot, kPanelOpacity, kPanelSize, {});
     for (const Row& row : kRows) {
-        Node* button = addPlate(m_AlignPanel, 255, kButtonSize, row.base + Vec2{15, 35});
-        addCaption(button, row.text, 30);
+        Node* button = createAlignLayerColor(row.text, row.base);
         m_AlignButtons.push_back({button, [row](const Nodes& nodes) { row.arrange(nodes, row.axis); }});
     }
+}
+
+Node* LayoutEditor::createAlignLayerColor(const std::string& text, Vec2 base) {
+    Node* button = addPlate(m_AlignPanel, 255, kButtonSize, base + Vec2{15, 35});
+    addCaption(button, text, 30);
+    return button;
 }
 
 void LayoutEditor::initInfoPanel() {
@@ -87,32 +94,41 @@ void LayoutEditor::initInfoPanel() {
     constexpr const char* kCaptions[] = {
         "PX:", "PY:", "XP:", "YP:", "RW:", "RH:", "SX:", "SY:", "AX:", "AY:"};
     constexpr float kRowHeights[] = {106, 68, 144, 30, 0};
-    m_InfoPanel = addPlate(m_PanelRoot, 125, kPanelSize, {});
+    m_InfoPanel = addPlate(m_PanelRoot, kPanelOpacity, kPanelSize, {});
     for (int box = 0; box < kBoxCount; ++box) {
-        const Vec2 place = Vec2{box % 2 ? 150.0f : 0, kRowHeights[box / 2]} + Vec2{20, 25};
-        Node* caption = addCaption(m_InfoPanel, kCaptions[box], 20);
-        caption->setAnchorPoint(anchor::kLeft);
-        caption->setPosition(place);
-
-        m_Boxes[box] = ui::EditBox::create({100, 40});
-        m_Boxes[box]->setInputMode(ui::EditBox::InputMode::Numeric);
-        m_Boxes[box]->setDelegate(this);
-        m_Boxes[box]->setPosition(place + Vec2{75, 0});
-        m_InfoPanel->addChild(m_Boxes[box]);
+        const Vec2 base{box % 2 ? 150.0f : 0, kRowHeights[box / 2]};
+        createNodeInfoLabel(kCaptions[box], base);
+        m_Boxes[box] = createNodeInfoEditBox(base + Vec2{75, 0});
     }
 }
 
+Node* LayoutEditor::createNodeInfoLabel(const std::string& text, Vec2 base) {
+    Node* caption = addCaption(m_InfoPanel, text, 20);
+    caption->setAnchorPoint(anchor::kLeft);
+    caption->setPosition(base + kInfoMargin);
+    return caption;
+}
+
+ui::EditBox* LayoutEditor::createNodeInfoEditBox(Vec2 base) {
+    ui::EditBox* box = ui::EditBox::create({100, 40});
+    box->setInputMode(ui::EditBox::InputMode::Numeric);
+    box->setDelegate(this);
+    box->setPosition(base + kInfoMargin);
+    m_InfoPanel->addChild(box);
+    return box;
+}
+
 void LayoutEditor::showMode() {
-    const bool open = m_Mode != Mode::Closed;
+    const bool open = mode() != Mode::Closed;
     m_Switch->setOpacity(open || m_Gesture.onSwitch ? kLit : kDim);
     m_Switch->getChildByTag(kOpenTag)->setVisible(!open);
     m_Switch->getChildByTag(kCloseTag)->setVisible(open);
     m_SingleButton->setVisible(open);
-    m_SingleButton->setOpacity(m_Mode == Mode::Single ? kLit : kDim);
+    m_SingleButton->setOpacity(mode() == Mode::Single ? kLit : kDim);
     m_SeveralButton->setVisible(open);
-    m_SeveralButton->setOpacity(m_Mode == Mode::Several ? kLit : kDim);
-    m_InfoPanel->setVisible(m_Mode == Mode::Single);
-    m_AlignPanel->setVisible(m_Mode == Mode::Several);
+    m_SeveralButton->setOpacity(mode() == Mode::Several ? kLit : kDim);
+    m_InfoPanel->setVisible(mode() == Mode::Single);
+    m_AlignPanel->setVisible(mode() == Mode::Several);
 }
 
 void LayoutEditor::showValues(const SEdtNode& entry) {
@@ -135,7 +151,7 @@ void LayoutEditor::showPosition(const SEdtNode& entry) {
 
 void LayoutEditor::editBoxReturn(ui::EditBox* box) {
     const alignment::Nodes nodes = selection();
-    if (m_Mode != Mode::Single || nodes.empty()) return;
+    if (mode() != Mode::Single || nodes.empty()) return;
     Node* node = nodes.front();
     SEdtNode& entry = *entryOf(node);
 
