@@ -47,13 +47,17 @@ void LayoutEditor::initUI() {
     initAlignPanel();
     initInfoPanel();
 
+    // The names are for finding the parts in a scene's tree.
     m_Switch = addPlate(m_PanelRoot, kDim, {50, 50}, {125, 200});
+    m_Switch->setName("switch");
     addCaption(m_Switch, "Open", 30)->setTag(kOpenTag);
     addCaption(m_Switch, "Close", 30)->setTag(kCloseTag);
     m_SingleButton = addPlate(m_PanelRoot, kLit, kButtonSize, {100, -40});
     addCaption(m_SingleButton, "M1", 25);
+    m_SingleButton->setName("M1");
     m_SeveralButton = addPlate(m_PanelRoot, kDim, kButtonSize, {150, -40});
     addCaption(m_SeveralButton, "M2", 25);
+    m_SeveralButton->setName("M2");
     showMode();
 
     // The switch lies above the panel, which must not push it off a low screen.
@@ -85,6 +89,7 @@ void LayoutEditor::initAlignPanel() {
 
 Node* LayoutEditor::createAlignLayerColor(const std::string& text, Vec2 base) {
     Node* button = addPlate(m_AlignPanel, 255, kButtonSize, base + Vec2{15, 35});
+    button->setName(text);
     addCaption(button, text, 30);
     return button;
 }
@@ -99,6 +104,7 @@ void LayoutEditor::initInfoPanel() {
         const Vec2 base{box % 2 ? 150.0f : 0, kRowHeights[box / 2]};
         createNodeInfoLabel(kCaptions[box], base);
         m_Boxes[box] = createNodeInfoEditBox(base + Vec2{75, 0});
+        m_Boxes[box]->setName(std::string(kCaptions[box], 2));
     }
 }
 
