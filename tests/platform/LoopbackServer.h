@@ -6,16 +6,24 @@
 #include <sys/socket.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 
 /// An HTTP server on a free port of the loopback address that serves files from memory. A path it does
-/// not hold is a 404, and a path marked as cut off sends a tenth of its body and hangs up.
+/// not hold is a 404, a path marked as cut off sends a tenth of its body and hangs up, and a redirected
+/// one answers 302.
 class LoopbackServer {
 public:
     LoopbackServer() {
         m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                const std::lock_guard lock(m_CountMutex);
+                ++m_Requests[request.path];
+            }
+            if (const auto target = m_Redirects.find(request.path); target != m_Redirects.end())
+                return response.set_redirect(target->second);
             const auto file = m_Files.find(request.path);
             if (file == m_Files.end()) {
                 response.status = 404;
@@ -43,6 +51,12 @@ public:
     /// Set before the first request.
     void serve(const std::string& path, const std::string& body) { m_Files[path] = body; }
     void cutOff(const std::string& path) { m_CutOff.insert(path); }
+    void redirect(const std::string& path, const std::string& target) { m_Redirects[path] = target; }
+
+    int requestsFor(const std::string& path) {
+        const std::lock_guard lock(m_CountMutex);
+        return m_Requests[path];
+    }
 
     /// "http://127.0.0.1:port" followed by the path.
     std::string url(const std::string& path = "") const {
@@ -67,4 +81,7 @@ private:
     std::thread m_Thread;
     std::map<std::string, std::string> m_Files;
     std::set<std::string> m_CutOff;
+    std::map<std::string, std::string> m_Redirects;
+    std::mutex m_CountMutex;
+    std::map<std::string, int> m_Requests;
 };

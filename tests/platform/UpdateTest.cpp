@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "NetworkTest.h"
+#include "engine/net/HttpClient.h"
 #include "platform/UpdateCtrl.h"
 
 using namespace vorla;
@@ -163,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
                              [](auto& test) {
                                  test.m_Server.serve("/busy", "<html>Busy</html>");
                                  return test.m_Server.url("/busy");
+                             },
+                             "ERROR_CONNECT", true},
+                    Breakage{"OversizedManifest",
+                             [](auto& test) {
+                                 test.m_Server.serve("/huge", R"({"dataversion": 101, "url": ")" +
+                                                                  std::string(HttpRequest::kSizeLimit, 'x') +
+                                                                  "\"}");
+                                 return test.m_Server.url("/huge");
+                             },
+                             "ERROR_CONNECT", true},
+                    Breakage{"RedirectOffTheWeb",
+                             [](auto& test) {
+                                 test.m_Server.redirect(
+                                     "/moved", "file://" + test.m_Folder + "package/manifest/manifest.json");
+                                 return test.m_Server.url("/moved");
                              },
                              "ERROR_CONNECT", true},
                     Breakage{"AssetNotFound",
