@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "BuildSettings.h"
 #include "NetworkTest.h"
 #include "common/Json.h"
+#include "platform/hall/HallRequests.h"
 #include "platform/hall/InvokeGameDelegate.h"
 
 using namespace vorla;
@@ -123,4 +125,40 @@ TEST_F(HallTest, TheHeadPictureIsKeptInMemoryAndInItsFile) {
     ASSERT_TRUE(stepUntil([&] { return logged("error "); }));
     EXPECT_EQ(std::string(headImageData, headImageDataLen), std::string("\x89PNG\0picture", 12));
     EXPECT_EQ(FileUtils::readFile(huxHeadImage()), std::string("\x89PNG\0picture", 12));
+}
+
+TEST_F(HallTest, TheTestLoginLogsInTheSamplePlayer) {
+    loginTest();
+    EXPECT_EQ(requests(), std::vector<std::string>{"UploadLogRequest"});
+    EXPECT_EQ(g_userInfo.nick, "WW");
+    EXPECT_EQ(g_userInfo.openId.size(), 32u);
+}
+
+TEST_F(HallTest, RequestsTravelAsCompactEnvelopes) {
+    huxLogin();
+    huxShareApp("Tavo", "Roll on", "http://icon");
+    huxShareScore("/tmp/score.png");
+    huxShowLauncher();
+
+    const auto sent = [](const std::string& name, const std::string& parameter) {
+        return Call{"JniCommunicator.invokeXoGame(Ljava/lang/String;)V",
+                    {R"({"protocolName":")" + name + R"(","protocolParam":")" + parameter +
+                     R"(","protocolVersion":"1.6"})"}};
+    };
+    EXPECT_EQ(m_Calls,
+              (std::vector{
+                  sent("LoginTicketRequest",
+                       R"({\"gameType\":\"VORLA\",\"ticketType\":\"OPEN_ID\",\"loginType\":0})"),
+                  sent("ShareRequest",
+                       R"({\"title\":\"Tavo\",\"summary\":\"Roll on\",\"iconUrl\":\"http://icon\",)"
+                       R"(\"targetUrl\":\")" +
+                           std::string(BuildSettings::kShareSite) +
+                           R"(/m_gameshare/8000441.html\",\"sharePlatform\":0,\"shareContent\":0})"),
+                  sent("ShareRequest", R"({\"localPicUrl\":\"/tmp/score.png\",\"localPicTip\":\"分数分享\",)"
+                                       R"(\"sharePlatform\":0,\"shareContent\":1})"),
+                  sent("LauncherRequest", R"({\"actionId\":1,\"gameType\":\"VORLA\"})")}));
+    EXPECT_TRUE(logged("DebugLog_XoGame_LoginTicketRequest:{"));
+    EXPECT_TRUE(logged("DebugLog_XoGame_ShareApp:{"));
+    EXPECT_TRUE(logged("DebugLog_XoGame_ShareScore:{"));
+    EXPECT_TRUE(logged("DebugLog_XoGame_LauncherRequest:{"));
 }
