@@ -6,6 +6,7 @@
 #include "engine/core/Console.h"
 #include "player/Campaign.h"
 #include "player/Run.h"
+#include "tour/Tour.h"
 
 using namespace vorla;
 
@@ -25,6 +26,8 @@ struct Options {
     std::string shots;
     bool campaign = false;
     int until = kLevelCount;
+    std::string tour;
+    std::string size = "1365x768";
 };
 
 std::vector<int> readLevels(const std::vector<std::string>& ranges) {
@@ -78,8 +81,20 @@ Job campaignJob(const Options& options) {
             }};
 }
 
+Job tourJob(const Options& options) {
+    return {
+        "tour", [=](const std::string& saveFolder) {
+            float width = 0, height = 0;
+            if (std::sscanf(options.size.c_str(), "%fx%f", &width, &height) != 2 || width < 1 || height < 1)
+                throw std::runtime_error("--size: " + options.size + " is not WxH");
+            takeTour(options.tour, saveFolder, {width, height});
+            return true;
+        }};
+}
+
 std::vector<Job> listJobs(const Options& options) {
     if (options.campaign) return {campaignJob(options)};
+    if (!options.tour.empty()) return {tourJob(options)};
     std::vector<Job> jobs;
     for (const int level : readLevels(options.levels)) {
         for (std::uint32_t run = 0; run < options.runs; ++run)
@@ -94,7 +109,7 @@ bool run(const Options& options) {
     console::setSink([](console::Level level, std::string_view line) {
         if (level == console::Level::Error) std::cerr << line << '\n';
     });
-    std::cout << "level,seed,skill,result,stars,score,seconds\n";
+    if (options.tour.empty()) std::cout << "level,seed,skill,result,stars,score,seconds\n";
     return runInProcesses(jobs, options.jobs);
 }
 
@@ -115,6 +130,11 @@ int main(int argc, char** argv) {
     flags.add_option("--until", options.until, "The campaign's last level")
         ->check(CLI::Range(1, kLevelCount))
         ->needs(campaign);
+    CLI::Option* tour =
+        flags.add_option("--tour", options.tour, "Save a picture of every screen, panel and kind of level")
+            ->type_name("DIR")
+            ->excludes(campaign, "--levels", "--runs", "--shots");
+    flags.add_option("--size", options.size, "The tour's window size")->type_name("WxH")->needs(tour);
     CLI11_PARSE(flags, argc, argv);
     try {
         return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
