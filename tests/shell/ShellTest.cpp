@@ -174,3 +174,21 @@ TEST_F(ShellTest, TheLoadingBallsJumpInAWaveThatStartsAgain) {
     step(6);
     EXPECT_GT(heights()[0], 0);
 }
+
+TEST_F(ShellTest, WithANativeAdTheBarMovesUpAndTheAdTakesThePlaceOfTheBalls) {
+    for (const int ad : {0, 1}) {
+        SCOPED_TRACE(ad);
+        m_Answers["canPlayNativeAd"] = ad;
+        m_Calls.clear();
+        UILoadingLayer* loading = UILoadingLayer::create();
+        m_Scene->addChild(loading);
+        const Node* bar = loading->getChildren().front();
+        EXPECT_EQ(bar->getPosition(), Vec2(100, ad ? 160 : 80));
+        EXPECT_EQ(loading->getChildren().size(), ad ? 1u : 2u) << "the ball animation";
+
+        const Call shown{"AppActivity.playNativeAd(IIII)V", {860, 489, -330, -242}};
+        EXPECT_EQ(std::ranges::count(m_Calls, shown), ad);
+        loading->removeFromParent();
+        EXPECT_EQ(m_Calls.back(), (Call{"AppActivity.nativeAdHide()V", {}}));
+    }
+}
