@@ -192,3 +192,32 @@ TEST_F(ShellTest, WithANativeAdTheBarMovesUpAndTheAdTakesThePlaceOfTheBalls) {
         EXPECT_EQ(m_Calls.back(), (Call{"AppActivity.nativeAdHide()V", {}}));
     }
 }
+
+TEST_F(ShellTest, MarksInANewOrderRebuildTheGroupAndAParkedNodeKeepsItsPlace) {
+    pack("uiconfig", R"({"uiconfig": [{"name": "first", "data": [{"name": "A", "px": 1, "sx": 1, "sy": 1},
+        {"name": "B", "px": 2, "py": 3, "sx": 2, "sy": 2}]}, {"name": "second", "data": [{"name": "C"}]}]})");
+    CUIEdit::loadEditableGroupsDate();
+    Layer* root = Layer::create();
+    m_Scene->addChild(root);
+    Node* b = Node::create();
+    Node* a = Node::create();
+    root->addChild(b);
+    root->addChild(a);
+    CUIEdit::markEditableNode(b, "B", true);
+    CUIEdit::markEditableNode(a, "A");
+    CUIEdit::updateEditableUI("first", root);
+
+    EXPECT_EQ(a->getPosition(), Vec2(1, 0));
+    EXPECT_EQ(b->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(b->getScaleX(), 2) << "a parked node still takes its scale";
+    const auto& groups = CUIEdit::m_vectorEdtGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].name, "second");
+    EXPECT_EQ(groups[1].name, "first");
+    ASSERT_EQ(groups[1].entries.size(), 2u);
+    EXPECT_EQ(groups[1].entries[0].name, "B");
+
+    root->removeFromParent();
+    EXPECT_EQ(groups[1].entries[0].px, 50) << "leaving the scene saves where the node was";
+    EXPECT_EQ(groups[1].entries[0].py, 50);
+}
