@@ -1,4 +1,5 @@
 #include "engine/render/SpriteFrameCache.h"
+#include "shell/AppDelegate.h"
 #include "shell/CommonTransferScene.h"
 #include "shell/LayerOrderCtrl.h"
 #include "shell/SceneFactory.h"
@@ -45,7 +46,9 @@ protected:
 
 struct KeyCounter final : LayerOrderBase {
     void handleBackPress() override { ++backs; }
+    void handleHomePress() override { ++homes; }
     int backs = 0;
+    int homes = 0;
 };
 
 struct PlainDialog : WidgetDialog {
@@ -86,6 +89,15 @@ TEST_F(ShellTest, AKeyReachesOnlyTheTopLayer) {
     keys->sendMsg(KeyPressType::Back);
     EXPECT_EQ(screen.backs, 1);
     EXPECT_EQ(dialog.backs, 1);
+    EXPECT_EQ(dialog.homes, 1);
+
+    // Of a layer pushed twice, the upper entry goes.
+    keys->push(&dialog);
+    keys->push(&screen);
+    keys->remove(&screen);
+    AppDelegate().applicationDidEnterBackground();
+    EXPECT_EQ(dialog.homes, 2) << "going to the background is a home press";
+    EXPECT_EQ(screen.homes, 0);
 }
 
 TEST_F(ShellTest, TheLayoutStorePlacesNodesAndSkipsWhatIsMalformed) {
