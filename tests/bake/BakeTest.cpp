@@ -65,8 +65,9 @@ TEST_F(BakeTest, AFrameIsTrimmedAndItsClearRimKeepsItsColour) {
 }
 
 TEST_F(BakeTest, FramesThatOverflowAPageOpenTheNext) {
-    writeFile(sources / "art/play/a.py", script(R"(for name, w, h in ("wide", 4090, 9), ("tall", 9, 4090):
-        yield frame("g#", name, w, h, f'<rect width="{w}" height="{h}"/>', 1))"));
+    // 2726 points are 4089 pixels, so that either frame leaves no room for the other.
+    writeFile(sources / "art/play/a.py", script(R"(for name, w, h in ("wide", 2726, 6), ("tall", 6, 2726):
+        yield frame("g#", name, w, h, f'<rect width="{w}" height="{h}"/>'))"));
     ASSERT_TRUE(runBaker().succeeded);
     EXPECT_THAT(readFile(package / "autores/g#0.plist"), HasSubstr("tall"));
     EXPECT_THAT(readFile(package / "autores/g#1.plist"), HasSubstr("wide"));
@@ -100,6 +101,8 @@ TEST_F(BakeTest, AFaultFailsTheBakeWithItsFileAndLine) {
         {"art/play/a.py", script("yield single('a.webp', 9, 9, '<g>')")},
         {"art/play/a.py", script("yield single('../a.webp', 9, 9, '')")},
         {"art/play/a.py", script("yield frame('g', 'a', 9000, 9, '')")},
+        {"art/play/a.py", script("yield frame('g', 'a', 9, 9, '', 1.2)")},
+        {"art/play/a.py", script("yield single('a.webp', 9, 9, '', 0.8)")},
         {"art/play/a.py", script("yield from [frame('g', 'a', 9, 9, '')] * 2")},
         {"particles/a.particle", "count 1\n# Slow.\nlife long"},
         {"particles/a.particle", "count 1\nlife 1\ntexture unknown.webp"},

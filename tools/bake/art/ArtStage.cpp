@@ -13,6 +13,8 @@ namespace bake {
 namespace {
 
 constexpr float kSingleQuality = 87;
+constexpr double kLeastSpriteDensity = 1.5;
+constexpr double kLeastBackgroundDensity = 1;
 const fs::path kAtlasFolder = "autores";
 const fs::path kFrameFile = "frame";
 
@@ -30,6 +32,16 @@ void checkSize(const Picture& picture) {
     }
 }
 
+/// Sprites are drawn scaled and turned, so they need more pixels for each point than the backgrounds.
+void checkDensity(const Picture& picture) {
+    const double least = picture.atlas.empty() ? kLeastBackgroundDensity : kLeastSpriteDensity;
+    if (picture.density < least) {
+        std::ostringstream text;
+        text << "needs at least " << least << " pixels for each point";
+        picture.fail(text.str());
+    }
+}
+
 void checkPath(const Picture& single) {
     const fs::path path = single.name;
     if (path.extension() != ".webp" && path.extension() != ".png") single.fail("must end in .webp or .png");
@@ -42,6 +54,7 @@ void check(const std::vector<Picture>& pictures) {
     std::map<std::string, double> atlasDensities;
     for (const Picture& picture : pictures) {
         checkSize(picture);
+        checkDensity(picture);
         // densities.txt knows a file by its name alone, so no two folders may share one.
         const Picture*& first = byName[{picture.atlas, fs::path(picture.name).filename()}];
         if (first)
