@@ -39,7 +39,11 @@ void MemLogCache::logInfo(const Commmon::s_loggerInfo& record) {
         if (m_index == kCapacity) dumpInfo();
         m_loggerInfo[m_index++] = record;
     }
-    vorla::console::log("%s", record.message.c_str());
+    if (record.level >= LogFilterType::Error) {
+        vorla::console::error("%s", record.message.c_str());
+    } else {
+        vorla::console::log("%s", record.message.c_str());
+    }
 }
 
 void MemLogCache::dumpInfo() {

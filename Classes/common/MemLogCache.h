@@ -17,7 +17,7 @@ public:
 
     MemLogCache() = delete;
 
-    /// Keeps the record and shows its message on the console.
+    /// Keeps the record and shows its message on the console, errors and assertions as errors.
     static void logInfo(const Commmon::s_loggerInfo& record);
 
     /// Writes the records that pass the filter to a new file, and empties the cache.

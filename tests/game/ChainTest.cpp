@@ -132,3 +132,32 @@ TEST_F(ChainTest, AWalkThatRunsOutEndsAtTheEndOfThePath) {
     EXPECT_EQ(game().m_BallControl->getPointBeforeBall(ball(0), 9999), game().m_LinePoints[0].back());
     EXPECT_EQ(game().m_BallControl->getPointBehindBall(ball(0), 9999), game().m_LinePoints[0].front());
 }
+
+TEST_F(ChainTest, ABallThatReachesTheLastPointKeepsFacingAlongThePath) {
+    startWith("RYo");
+    game().handleGameDefeat();
+    ASSERT_TRUE(runUntil(GameState::Over));
+    ASSERT_EQ(ball(0)->m_PointIndex, std::ssize(game().m_LinePoints[0]) - 1);
+    // As everywhere on the last stretch, which runs to the left.
+    EXPECT_NEAR(ball(0)->getRotation(), 90, 0.01);
+}
+
+TEST_F(ChainTest, EveryOneOfManyWavesComesOutAndRushesIn) {
+    record().waveCount = 60;
+    record().ballsPerWave = 1;
+    start();
+    int fastest = 0;
+    for (int frame = 0; frame < 5 * 60 * 60 && gameState == GameState::Playing; ++frame) {
+        step();
+        const BallList& chain = game().m_LineBalls[0];
+        for (const BallSprite* each : chain) {
+            if (each->m_Wave >= 55) fastest = std::max(fastest, each->getCurrentSpeed());
+        }
+        // Taking each wave once it is out lets the next come at once.
+        if (!chain.empty() && chain.back()->m_IsThruster && chain.back()->m_PointIndex > 500)
+            game().clearball(0, static_cast<int>(chain.size()) - 1, 0, 0);
+    }
+    EXPECT_EQ(game().m_WaveIndex[0], 60);
+    EXPECT_GT(fastest, 500);
+    EXPECT_EQ(gameState, GameState::WinTally);
+}

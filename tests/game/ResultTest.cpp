@@ -7,6 +7,8 @@
 #include "game/PlayerRecords.h"
 #include "game/UIGameLayer.h"
 #include "game/UIGameLayerGuide.h"
+#include "shell/ScreenScale.h"
+#include "ui/UIDialogReverse.h"
 
 using namespace vorla;
 
@@ -127,4 +129,51 @@ TEST_F(ResultTest, TheTutorialHoldsTheChainUntilAShotThroughItsHole) {
     EXPECT_EQ(game().m_ShotBalls.size(), 1u);
     EXPECT_FALSE(game().getNewPlayerGuide());
     EXPECT_TRUE(isTipSeen("game"));
+}
+
+TEST_F(ResultTest, AnAcceptedRevivePausesAndThenRollsTheChainBack) {
+    Host::install(std::make_unique<HostWithVideo>());
+    for (int defeat = 0; defeat < 3; ++defeat) {
+        startWith("RYGBRYGBo");
+        game().handleGameDefeat();
+    }
+    ASSERT_EQ(gameState, GameState::ReviveOffer);
+    Node* dialog = nullptr;
+    for (Node* child : game().m_GameLayer->getChildren()) {
+        if (dynamic_cast<UIDialogReverse*>(child)) dialog = child;
+    }
+    ASSERT_NE(dialog, nullptr);
+    const int atDefeat = ball(0)->m_PointIndex;
+
+    game().m_GameLayer->OnPauseDialogReverse(dialog, WidgetDialog::DialogResult::Other,
+                                             UIDialogReverse::kWatchVideoTag);
+    EXPECT_EQ(gameState, GameState::Paused);
+    EXPECT_EQ(lastState, GameState::Playing);
+    EXPECT_TRUE(game().m_Reborn);
+    step(60);
+    EXPECT_EQ(ball(0)->m_PointIndex, atDefeat);
+
+    GameScene::resumeGame();
+    step(60);
+    EXPECT_LT(ball(0)->m_PointIndex, atDefeat - 10);
+    EXPECT_EQ(gameState, GameState::Playing);
+}
+
+TEST_F(ResultTest, ARunOutWithoutBallsIsOverAtOnce) {
+    startWith("o");
+    game().handleGameDefeat();
+    ASSERT_TRUE(game().m_LineBalls[0].empty());
+    step();
+    EXPECT_EQ(gameState, GameState::Over);
+    EXPECT_EQ(stageRecord()->GetStageInfo(kLevel - 1).straightlose.GetValue(), 1);
+}
+
+TEST_F(ResultTest, ABossLevelOnANarrowScreenScalesOnlyTheWidgetsItHas) {
+    G_LongScreeScale = 0.75f;
+    record().bossID = 1;
+    writePath(kBossTrailer);
+    start();
+    const Node* pause = game().m_GameLayer->getChildByName("gamingScene_pause_btn");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FLOAT_EQ(pause->getScale(), 0.75f);
 }
