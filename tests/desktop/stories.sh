@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Usage: stories.sh <tavo> <story>, with DISPLAY set. The game's console log tells what a player would see.
+# Usage: stories.sh <tavo> <story> <close_window>, with DISPLAY set. The game's console log tells what a
+# player would see.
 set -euo pipefail
 tavo=$1
+close_window=$3
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 export ALSOFT_DRIVERS=null
@@ -41,6 +43,36 @@ stop() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# Closes the game's window as its close button would, and expects the game to end well.
+close() {
+    "$close_window" "$(xdotool search --pid "$game" | head -1)"
+    for _ in $(seq 50); do
+        if ! kill -0 "$game" 2>/dev/null; then
+            wait "$game" || fail "exit status $? after closing the window"
+            return
+        fi
+        sleep 0.2
+    done
+    fail "the window did not close"
+}
+
+# Taps along level 1's chain until a tap lands in the tutorial's hole, around a pair of one colour. A tap
+# elsewhere does not reach the game; the one in the hole fires at the pair.
+tap_tutorial_hole() {
+    local path point x y
+    path=$(dirname "$tavo")/../package/data/all_maptxt/level001.txt
+    for point in $(head -1 "$path" | tr ';' '\n' | awk 'NR % 20 == 0'); do
+        x=${point%%.*} y=${point#*,} && y=${y%%.*}
+        ((x > 10 && x < 1356 && y > 10 && y < 758)) || continue
+        click "$x" "$y"
+        sleep 0.2
+        if grep -qF "endPage UIGameLayerGuide" "$folder/log"; then return; fi
+    done
+    fail "no tap reached the tutorial's hole"
+}
+
+score_box() { import -window root -crop 230x44+275+16 "$folder/score-$1.png"; }
+
 # refused <text> <command...>: the command fails with one line, which holds the text.
 refused() {
     local text=$1 output
@@ -68,9 +100,18 @@ first_level() {
     await "1_8" click 260 470
     await "levelBtn" click 330 280
     await "host: startLevel 1 "
+    await "host: startPage UIGameLayerGuide"
+    sleep 1
+    score_box before
+    tap_tutorial_hole
+    sleep 2
+    score_box after
+    # The shot completes the pair, and the score changes.
+    changed=$(compare -metric AE "$folder/score-before.png" "$folder/score-after.png" null: 2>&1 || true)
+    ((changed > 100)) || fail "the score did not change ($changed pixels)"
     cp "$folder/log" "$folder/log.before" && : >"$folder/log"
     await "host: canPlayNativeAd" xdotool key Escape  # The pause panel asks this as it opens.
-    stop
+    close
     if grep -E "missing or damaged| error$|not fond" "$folder/log.before" "$folder/log"; then fail "complaints"; fi
 }
 
