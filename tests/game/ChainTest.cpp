@@ -161,3 +161,52 @@ TEST_F(ChainTest, EveryOneOfManyWavesComesOutAndRushesIn) {
     EXPECT_GT(fastest, 500);
     EXPECT_EQ(gameState, GameState::WinTally);
 }
+
+TEST_F(ChainTest, APendingMatchTakesOnlyThoseOfItsBallsThatAreStillThere) {
+    struct Case {
+        const char* meanwhile;
+        int first, last;  ///< Cleared between the scan and the removal.
+        const char* left;
+    };
+    for (const auto& [meanwhile, first, last, left] : {
+             Case{"the front goes", 0, 0, "GYBGGGYo"},
+             Case{"part of the match goes", 4, 5, "BGBGGGYo"},
+             Case{"all but the front goes", 1, 11, "B"},
+         }) {
+        SCOPED_TRACE(meanwhile);
+        startWith("BGRRRYBGGGYo");
+        ASSERT_TRUE(scan(3));
+        game().clearball(first, last, 0, 0);
+        step();
+        EXPECT_EQ(chain(), left);
+    }
+}
+
+TEST_F(ChainTest, ShadowsFollowTheirBallsAndSlipUnderABridgeWithThem) {
+    writePath("600,100;720,100;2,0;680,400;1,0;");
+    startWith("RYGBRYGBRYo");
+    game().setNewPlayerGuide(false);
+    const int bridge = game().m_BridgeIndex.at(0);
+    const auto shadowOf = [](const BallSprite& ball) -> const Node* {
+        for (const Node* child : game().getChildren()) {
+            if (child != &ball && child->getPosition() == ball.getPosition() - Vec2{6, 6}) return child;
+        }
+        return nullptr;
+    };
+    int near = 0;
+    for (int frame = 0; frame < 120; frame += 30) {
+        step(30);
+        for (const BallSprite* each : game().m_LineBalls[0]) {
+            const Node* shadow = shadowOf(*each);
+            if (each->m_IsThruster) {
+                EXPECT_EQ(shadow, nullptr);
+                continue;
+            }
+            ASSERT_NE(shadow, nullptr) << each->getIndexPosInLine();
+            const bool isNear = each->m_PointIndex >= bridge - 40 && each->m_PointIndex <= bridge + 100;
+            near += isNear;
+            EXPECT_EQ(shadow->getLocalZOrder(), isNear ? each->getLocalZOrder() - 1 : 100);
+        }
+    }
+    EXPECT_GT(near, 0);
+}
