@@ -14,6 +14,7 @@ ROLL_FRAMES = 180
 TOWARDS_BOTTOM = pi / 2
 OVERLAY_ORDER = ("blue", "green", "orange", "purple", "red", "pink", "yellow")
 OVERLAY_FRAMES = 3
+ITEM_SYMBOL_SCALE = 0.44  # Small enough that a ring of the marble's colour shows round the sign.
 
 
 def ball_frame(name, body, size=2 * RADIUS):
@@ -32,7 +33,8 @@ def thruster():
 def overlay(glass, step):
     """A ring of light, with glints circling, round a marble that carries an item."""
     pale = mix(glass.light, "#ffffff", 0.5)
-    aura = radial([(0.5, pale, 0), (0.66, pale, 0.9), (0.76, glass.body, 0.6), (1, glass.body, 0)])
+    # The light gathers at the rim, and leaves the marble's face, and so its colour, clear.
+    aura = radial([(0.6, pale, 0), (0.7, pale, 0.85), (0.8, glass.body, 0.6), (1, glass.body, 0)])
     glints = around(sparkle(25, 0, 8, glass.light), 4, step * 90 / OVERLAY_FRAMES)
     return circle(0, 0, 36, aura) + ring(24.5, 1.6, "#ffffff") + glints
 
@@ -68,7 +70,7 @@ def pictures():
         for step in range(OVERLAY_FRAMES):
             yield ball_frame(index * OVERLAY_FRAMES + step + 1, overlay(GLASS[colour], step), 72)
     for word, symbol in ITEM_SYMBOLS.items():
-        yield ball_frame(f"item_{word}", place(symbol, scale=0.5))
+        yield ball_frame(f"item_{word}", place(symbol, scale=ITEM_SYMBOL_SCALE))
     shade = radial([(0, "#02060a", 0.7), (0.66, "#02060a", 0.55), (1, "#02060a", 0)])
     yield ball_frame("shadow", circle(0, 0, 30, shade), 60)
     yield centred(BALL_ATLAS, "GameBattlescence_behind", 64, 64, thruster())
