@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/storage/SQLiteLocalData.h"
 #include "common/storage/StorageInterface.h"
 
@@ -23,6 +25,7 @@ public:
     std::string getData(std::string key) override;
 
 private:
+    std::string m_Name = "save.db";  ///< The name the store goes by; no operation reads it.
     SQLiteLocalData m_Data;
 };
 
