@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/GameScene.h"
 #include "player/Run.h"
 
@@ -39,3 +41,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FixturePlayTest,
                          });
 
 }  // namespace
+
+TEST_F(FixtureTest, ACasualPlayerShootsAtMostOnceASecond) {
+    startLevel(recordOf({"onepath"}));
+    const GameScene& scene = *GameScene::shared();
+    BallList seen;  // Held, so that no later shot can take the place of an earlier one.
+    std::vector<int> shotFrames;
+    playLevel(scene, Skill::Casual, 1, [&](int frame) {
+        for (BallSprite* shot : scene.m_ShotBalls) {
+            if (std::ranges::find(seen, shot, &vorla::Handle<BallSprite>::get) != seen.end()) continue;
+            seen.emplace_back(shot);
+            shotFrames.push_back(frame);
+        }
+    });
+    ASSERT_GE(shotFrames.size(), 10u);
+    for (std::size_t shot = 1; shot < shotFrames.size(); ++shot)
+        EXPECT_GE(shotFrames[shot] - shotFrames[shot - 1], Harness::kFramesPerSecond) << shot;
+}
