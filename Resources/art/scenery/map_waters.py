@@ -19,7 +19,7 @@ class Liquid(NamedTuple):
 
 SEA = Liquid(("#0a5880", "#0e7c98", "#20a8b0", "#70dcc8"), "#a89060", "#f4fffc", "#a0f4f0", "#f0dca0")
 RIVER = Liquid(("#14608c", "#2490a8", "#58c0b8"), "#403c24", "#d0f8ec", "#b0f4f0", "#143820")
-LAVA = Liquid(("#ffd850", "#ff9420", "#e04408", "#901404"), "#140a0c", "#ff7020", "#a82004", "#ff4808")
+LAVA = Liquid(("#ff8a1c", "#f86a14", "#d83c08", "#8c1404"), "#140a0c", "#ff7020", "#ffe060", "#ff4808")
 ICE = Liquid(("#2c64a8", "#4890cc", "#90ccec"), "#6484c0", "#ffffff", "#e8f8ff", "#ffffff")
 MOONLIT = Liquid(("#4858b8", "#2c3888", "#1c2460"), "#0c0c28", "#90a0e8", "#c0ccff", "#080820")
 
