@@ -115,4 +115,28 @@ first_level() {
     if grep -E "missing or damaged| error$|not fond" "$folder/log.before" "$folder/log"; then fail "complaints"; fi
 }
 
+# The back key on the title asks in a message box whether to leave; its buttons sit over the window's middle.
+quit() {
+    start
+    xdotool key Escape
+    await "host: openQuitAlert"
+    sleep 1
+    click 608 318 # Keep playing
+    sleep 1
+    kill -0 "$game" || fail "the game ended although the player stayed"
+    xdotool key Escape
+    for _ in $(seq 100); do
+        [ "$(grep -c "host: openQuitAlert" "$folder/log")" -ge 2 ] && break
+        sleep 0.3
+    done
+    sleep 1
+    click 756 318 # Quit
+    for _ in $(seq 100); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.3
+    done
+    if kill -0 "$game" 2>/dev/null; then fail "the game kept running after Quit"; fi
+    wait "$game" || fail "exit status $? after Quit"
+}
+
 "$2"
