@@ -8,7 +8,8 @@ from kit.svg import circle, group, radial
 def _cloud(width, height):
     """Billows in rows, the highest and farthest first."""
     rng = chance("cloud", width)
-    billow = radial([(0, "#f4f0ff"), (0.42, "#d0c8f0"), (0.8, "#9c94d4"), (1, "#8880c4")], 0.62, 0.2, 0.85)
+    # Moonlit, as they lie over the night orchard: bright only where the light from the upper right falls.
+    billow = radial([(0, "#e8e4fc"), (0.38, "#b4aee2"), (0.76, "#7670b4"), (1, "#5a549c")], 0.62, 0.2, 0.85)
     drawn = ""
     for level, count, spread in ((0.38, 3, 0.15), (0.48, 6, 0.28), (0.58, 7, 0.31), (0.66, 5, 0.2)):
         for index in range(count):
