@@ -67,8 +67,8 @@ def moth(phase):
 
 
 def claw(gape):
-    """A pincer round a gun, whose muzzle is at the origin."""
-    finger = "M2-50C34-54 40-10 14 22C20 0 16-16 2-22Z"
+    """A pincer round a gun, whose muzzle is at the origin, where the hit box ends: the tips close level with it."""
+    finger = "M2-56C36-60 42-20 12 4C19-10 16-20 2-26Z"
     half = enamel(path(finger, dome(CRIMSON)), 3, 0.6, 2) + brass(line(finger, SHEEN, 3), 1, shadow=0)
     gun = brass(rect(-8, -30, 16, 28, 2, SHEEN), 2.4, STEEL) + brass(rect(-11, -6, 22, 8, 3, SHEEN), 1.4)
     pincer = mirrored(place(place(half, 0, 40), 0, -40, rotation=-gape))
