@@ -1,0 +1,138 @@
+#include "ui/ScreenTest.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/Data_Stage.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/GameScene.h"
+#include "game/PlayerRecords.h"
+#include "player/Player.h"
+
+using namespace vorla;
+
+namespace {
+
+Node* findBelow(Node& node, const std::function<bool(Node&)>& fits) {
+    if (!node.isVisible()) return nullptr;
+    if (fits(node)) return &node;
+    for (Node* child : node.getChildren()) {
+        if (Node* found = findBelow(*child, fits)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ScreenTest::SetUp() {
+    makeSaveFolder();
+    launch();
+}
+
+void ScreenTest::makeSaveFolder() {
+    m_Folder = testing::TempDir() + "tavo-ui-" + std::to_string(getpid()) + "/";
+    std::filesystem::remove_all(m_Folder);
+    std::filesystem::create_directories(m_Folder);
+}
+
+void ScreenTest::launch() {
+    m_Game.emplace(Harness::Settings{.saveFolder = m_Folder});
+    settle();
+}
+
+void ScreenTest::TearDown() {
+    m_Game.reset();
+    std::filesystem::remove_all(m_Folder);
+}
+
+std::vector<std::string> ScreenTest::textsOf(const std::string& method) const {
+    std::vector<std::string> texts;
+    for (const RecordingHost::Arguments& call : host().callsOf(method)) {
+        texts.push_back(call.empty() ? "" : std::get<std::string>(call.front()));
+    }
+    return texts;
+}
+
+void ScreenTest::settle(float seconds) {
+    Harness::step(static_cast<int>(seconds * Harness::kFramesPerSecond));
+}
+
+Node& ScreenTest::need(const std::string& name) {
+    Node* node = Harness::find(name);
+    if (!node) throw std::runtime_error("nothing visible is called " + name);
+    return *node;
+}
+
+ui::Button* ScreenTest::findButton(const std::string& picture, const std::string& within) {
+    const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(picture);
+    return dynamic_cast<ui::Button*>(findBelow(need(within), [&](Node& node) {
+        const auto* button = dynamic_cast<ui::Button*>(&node);
+        return button && button->getPicture() == frame;
+    }));
+}
+
+void ScreenTest::press(Node& node) {
+    Harness::tap(node);
+    settle();
+}
+
+void ScreenTest::enterMap() {
+    press("btn_T_play");
+    Harness::waitForScene("UIMapScene");
+    settle();
+}
+
+void ScreenTest::openChapter(int chapter) {
+    Node* button = Harness::find([&](const Node& node) {
+        return node.getTag() == chapter && node.getName().find('_') != std::string::npos;
+    });
+    if (!button) throw std::runtime_error("chapter " + std::to_string(chapter) + " is not open");
+    press(*button);
+}
+
+void ScreenTest::pressCard(int level) {
+    Node* card = Harness::find(
+        [&](const Node& node) { return node.getName() == "levelBtn" && node.getTag() == level; });
+    if (!card) throw std::runtime_error("no card for level " + std::to_string(level));
+    press(*card);
+}
+
+void ScreenTest::playUntil(const std::string& what, const std::function<bool()>& isReached) {
+    constexpr int kLongestPlay = 15 * 60 * Harness::kFramesPerSecond;
+    for (int frame = 0; !isReached(); ++frame) {
+        if (frame == kLongestPlay) throw std::runtime_error("played in vain for " + what);
+        Harness::step();
+    }
+}
+
+GameScene& ScreenTest::play(int level) {
+    GameScene& scene = Harness::goToLevel(level);
+    Harness::stepUntil("the level's start", [] { return gameState == GameState::Playing; });
+    return scene;
+}
+
+bool ScreenTest::finish(bool wins) {
+    Player player(*GameScene::shared(), wins ? Skill::Expert : Skill::Idle, 1);
+    bool lost = false;
+    playUntil("the level's end", [&] {
+        lost = lost || gameState == GameState::RunOut;
+        player.act();
+        return gameState == GameState::Over;
+    });
+    settle();
+    return lost != wins;
+}
+
+void ScreenTest::winLevels(int first, int last, int stars) {
+    Data_Stage& stages = *stageRecord();
+    for (int level = first; level <= last + 1; ++level) {
+        StageInfo stage = stages.GetStageInfo(level - 1);
+        stage.open = 1;
+        if (level <= last) {
+            stage.played = 1;
+            stage.stars = stars;
+        }
+        stages.SetStageInfo(stage);
+    }
+}
