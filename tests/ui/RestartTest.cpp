@@ -1,8 +1,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/Data_Stage.h"
 #include "engine/ui/CheckBox.h"
 #include "game/GameState.h"
+#include "game/PlayerRecords.h"
 #include "ui/ScreenTest.h"
 
 using namespace vorla;
@@ -43,23 +45,6 @@ protected:
         if (boxes.size() != 3) throw std::runtime_error("the options dialog has no three switches");
         return boxes;
     }
-
-    static int starsOnCard(int level) {
-        int stars = 0;
-        const Node& card = *Harness::find(
-            [&](const Node& node) { return node.getName() == "levelBtn" && node.getTag() == level; });
-        for (const Node* strip : card.getChildren()) {
-            for (const Node* star : strip->getChildren())
-                stars += star->isVisible() && star->getChildren().empty();
-        }
-        return stars;
-    }
-
-    static bool isLocked(int level) {
-        const Node* card = Harness::find(
-            [&](const Node& node) { return node.getName() == "levelBtn" && node.getTag() == level; });
-        return card && card->getChildByName("lockSprite");
-    }
 };
 
 }  // namespace
@@ -91,6 +76,7 @@ TEST_F(RestartTest, AWonLevelAndTheOptionsOutliveTheProcess) {
     enterMap();
     openChapter(1);
     EXPECT_GT(starsOnCard(1), 0);
+    EXPECT_EQ(starsOnCard(1), stageRecord()->GetStageInfo(0).stars.GetValue());
     EXPECT_FALSE(isLocked(2)) << "the next level is open";
     EXPECT_TRUE(isLocked(3));
 }

@@ -9,6 +9,7 @@
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "player/Player.h"
+#include "shell/widgets/KepLabel.h"
 
 using namespace vorla;
 
@@ -91,11 +92,24 @@ void ScreenTest::openChapter(int chapter) {
     press(*button);
 }
 
-void ScreenTest::pressCard(int level) {
-    Node* card = Harness::find(
+Node* ScreenTest::card(int level) {
+    return Harness::find(
         [&](const Node& node) { return node.getName() == "levelBtn" && node.getTag() == level; });
-    if (!card) throw std::runtime_error("no card for level " + std::to_string(level));
-    press(*card);
+}
+
+int ScreenTest::starsOnCard(int level) {
+    int stars = 0;
+    for (const Node* part : card(level)->getChildren()) {
+        if (dynamic_cast<const KepLabel*>(part) || !part->isVisible()) continue;
+        stars += static_cast<int>(part->getChildren().size());
+    }
+    return stars;
+}
+
+void ScreenTest::pressCard(int level) {
+    Node* found = card(level);
+    if (!found) throw std::runtime_error("no card for level " + std::to_string(level));
+    press(*found);
 }
 
 void ScreenTest::playUntil(const std::string& what, const std::function<bool()>& isReached) {

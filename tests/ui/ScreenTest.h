@@ -36,6 +36,12 @@ protected:
     static void press(vorla::Node& node);
     static void press(const std::string& name) { press(need(name)); }
 
+    /// The card of a level on the open level pages, or null.
+    static vorla::Node* card(int level);
+    /// The stars shown on it.
+    static int starsOnCard(int level);
+    static bool isLocked(int level) { return card(level)->getChildByName("lockSprite"); }
+
     static void enterMap();
     static void openChapter(int chapter);
     /// Taps the level's card on the open level pages.

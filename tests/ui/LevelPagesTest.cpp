@@ -1,0 +1,61 @@
+#include "data/Data_Stage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/PlayerRecords.h"
+#include "ui/LevelSelectLayer.h"
+#include "ui/ScreenTest.h"
+#include "ui/UIMapScene.h"
+
+using namespace vorla;
+
+namespace {
+
+class LevelPagesTest : public ScreenTest {
+protected:
+    /// The glows of the open levels that are still to be won.
+    static int visibleGlows() {
+        int glows = 0;
+        for (const Node* part : need("levelLayout").getChildren())
+            glows += dynamic_cast<const ParticleSystem*>(part) && part->isVisible();
+        return glows;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelPagesTest, CardsShowTheStarsWonAndTakeNoTapUntilTheyHavePoppedIn) {
+    winLevels(1, 3, 3);
+    winLevels(1, 2, 2);
+    winLevels(1, 1, 1);
+    enterMap();
+    Harness::tap(need("1_8"));
+    Harness::step();
+
+    EXPECT_EQ(visibleGlows(), 0) << "the glows wait for the cards";
+    Harness::tap(*card(4));
+    Harness::step(30);
+    EXPECT_TRUE(Harness::find("LevelSelectLayer")) << "a tap during the pop-in does nothing";
+
+    settle(1);
+    EXPECT_EQ(visibleGlows(), 2) << "level 4 is open and still to be won";
+    for (const auto& [level, stars] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 0}}) {
+        EXPECT_EQ(starsOnCard(level), stars) << level;
+        EXPECT_FALSE(isLocked(level)) << level;
+    }
+    EXPECT_TRUE(isLocked(5));
+    pressCard(4);
+    Harness::waitForScene("GameScene");
+}
+
+TEST_F(LevelPagesTest, CardsPastTheLastLevelAreBareAndStartNothing) {
+    enterMap();
+    UIMapScene::getInstance()->addChild(LevelSelectLayer::create(24, 181, 188), 200);
+    settle();
+    const std::size_t reports = clicks().size();
+    for (int level = 185; level <= 188; ++level) {
+        EXPECT_TRUE(card(level)->getChildren().empty()) << level;
+        pressCard(level);
+    }
+    EXPECT_EQ(clicks().size(), reports);
+    EXPECT_TRUE(Harness::isShowing("UIMapScene"));
+    EXPECT_TRUE(isLocked(181));
+}
