@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/PageView.h"
+#include "ui/ScreenTest.h"
+
+using namespace vorla;
+
+using TitleTest = ScreenTest;
+
+TEST_F(TitleTest, TheBackKeyClosesAnOpenDialogAndOtherwiseAsksToQuit) {
+    for (const char* button : {"btn_T_help", "btn_T_option"}) {
+        press(button);
+        Harness::pressBack();
+        settle(1);
+        EXPECT_FALSE(Harness::find("UIDialogHelp") || Harness::find("UIDialogGameOption")) << button;
+        EXPECT_TRUE(host().callsOf("openQuitAlert").empty()) << button;
+    }
+    Harness::pressBack();
+    EXPECT_EQ(host().callsOf("openQuitAlert").size(), 1u);
+    EXPECT_TRUE(Harness::isShowing("UIHomeScene"));
+}
+
+TEST_F(TitleTest, ThePromotionShowsOnlyWhenTheHostSwitchesItOn) {
+    for (const int on : {0, 1, 0}) {
+        host().answer("getDevAdSwitch", on);
+        enterMap();
+        press("back_btn");
+        Harness::waitForScene("UIHomeScene");
+        settle();
+        Node* promotion = Harness::find("moveGameBtn");
+        EXPECT_EQ(promotion != nullptr, on == 1);
+        if (!promotion) continue;
+        const std::size_t before = host().callsOf("decAdClick").size();
+        press(*promotion);
+        EXPECT_EQ(host().callsOf("decAdClick").size(), before + 1);
+    }
+}
+
+TEST_F(TitleTest, TheHelpArrowsTurnItsThreePagesAndHideAtTheEnds) {
+    press("btn_T_help");
+    const auto& pages = dynamic_cast<const ui::PageView&>(
+        *Harness::find([](Node& node) { return dynamic_cast<ui::PageView*>(&node) != nullptr; }));
+    struct Step {
+        const char* arrow;
+        int page;
+        bool left, right;
+    };
+    const Step steps[] = {{nullptr, 0, false, true},
+                          {"m_rightBtn", 1, true, true},
+                          {"m_rightBtn", 2, true, false},
+                          {"m_leftBtn", 1, true, true},
+                          {"m_leftBtn", 0, false, true}};
+    for (const Step& step : steps) {
+        if (step.arrow) press(step.arrow);
+        EXPECT_EQ(pages.getCurPageIndex(), step.page);
+        EXPECT_EQ(Harness::find("m_leftBtn") != nullptr, step.left) << step.page;
+        EXPECT_EQ(Harness::find("m_rightBtn") != nullptr, step.right) << step.page;
+    }
+}
+
+TEST_F(TitleTest, TheLeaderboardButtonOpensTheHostsBoard) {
+    press("btn_T_option");
+    press("rankButton");
+    EXPECT_EQ(host().callsOf("openRank").size(), 1u);
+    EXPECT_TRUE(Harness::find("UIDialogGameOption")) << "the dialog stays";
+}
