@@ -147,6 +147,8 @@ void Data_PlayerInfo::loadUnlockFlag(int id) {
 }
 
 bool Data_PlayerInfo::getUnlockItemOpen(int id) {
+    // Only the first ids are read at load, but the unlock rules may use more: reading a later one on its
+    // first use keeps a lock that the player has opened open after a restart.
     if (!m_UnlockItems.contains(id)) loadUnlockFlag(id);
     return m_UnlockItems.at(id).GetValue() == 1;
 }

@@ -36,7 +36,9 @@ private:
 
     struct Picked {
         vorla::Weak<vorla::Node> node;
-        std::uint8_t opacity;  ///< From before it was picked.
+        /// From before it was picked, and given back as it was: doubling the halved value would lose
+        /// the last bit of an odd opacity each time.
+        std::uint8_t opacity;
     };
 
     struct Gesture {

@@ -107,6 +107,7 @@ void KepButton::OnTouchEnd(const Touch& touch) {
 }
 
 void KepButton::OnTouchCancel(const Touch&) {
+    // A touch taken away, by the system for one, must not leave the button grey and shrunk.
     if (m_AutoScale && m_Pressed) runTouchAnimate(true);
     CancelUpEvent();
 }
