@@ -10,5 +10,6 @@ option(TAVO_LAYOUT_EDITOR "Show the layout editor over every screen" OFF)
 
 option(TAVO_TESTS "Build the tests and benchmarks" OFF)
 option(TAVO_WERROR "Treat compiler warnings as errors" OFF)
+option(TAVO_FUZZ "Build the fuzz targets; needs clang, and instruments every library" OFF)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -22,6 +22,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)  # GCC 12 raises it falsely for "text" + std::string.
     add_compile_options($<$<CONFIG:Sanitize>:-Wno-maybe-uninitialized>)  # Likewise inside <regex>.
 endif()
+if(TAVO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TAVO_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g
+        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ignorelist.txt)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 if(TAVO_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -109,11 +109,13 @@ void InnerAES::InvSubBytes(ctx_aes* ctx) {
 }
 
 void InnerAES::ShiftRows(ctx_aes* ctx) {
-    for (int row = 1; row < 4; ++row) std::ranges::rotate(ctx->state[row], ctx->state[row] + row);
+    for (int row = 1; row < 4; ++row)
+        std::rotate(ctx->state[row], ctx->state[row] + row, ctx->state[row] + 4);
 }
 
 void InnerAES::InvShiftRows(ctx_aes* ctx) {
-    for (int row = 1; row < 4; ++row) std::ranges::rotate(ctx->state[row], ctx->state[row] + 4 - row);
+    for (int row = 1; row < 4; ++row)
+        std::rotate(ctx->state[row], ctx->state[row] + 4 - row, ctx->state[row] + 4);
 }
 
 void InnerAES::MixColumns(ctx_aes* ctx) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     /// Does nothing once a file has been read.
     static void loadEditableGroupsDate();
+    /// The groups of a layout file's text, leaving out broken entries; nothing if it is no layout file.
+    static std::optional<std::vector<SEdtGoup>> readGroups(const std::string& text);
     static void saveEditableGroupsDate();
     static void enableUIEdit(bool enable) { m_bUseUIEdit = enable; }
 

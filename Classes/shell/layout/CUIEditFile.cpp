@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "common/Json.h"
@@ -79,18 +81,27 @@ void CUIEdit::loadEditableGroupsDate() {
     static bool loaded = false;
     if (loaded) return;
 
+    std::optional<std::vector<SEdtGoup>> groups =
+        readGroups(FileUtils::getInstance()->getStringFromFile("uiconfig"));
+    if (!groups) return;
+    std::ranges::move(*groups, std::back_inserter(m_vectorEdtGroups));
+    loaded = true;
+}
+
+std::optional<std::vector<SEdtGoup>> CUIEdit::readGroups(const std::string& text) {
     rapidjson::Document document;
-    json::parse(document, FileUtils::getInstance()->getStringFromFile("uiconfig"));
+    json::parse(document, text);
     if (!document.IsObject()) {
         console::log("ffffffffffail");
-        return;
+        return std::nullopt;
     }
-    const auto& groups = json::member(document, "uiconfig");
-    if (!groups.IsArray()) return;
-    for (const auto& element : groups.GetArray()) {
-        if (auto group = readGroup(element)) m_vectorEdtGroups.push_back(std::move(*group));
+    const auto& list = json::member(document, "uiconfig");
+    if (!list.IsArray()) return std::nullopt;
+    std::vector<SEdtGoup> groups;
+    for (const auto& element : list.GetArray()) {
+        if (auto group = readGroup(element)) groups.push_back(std::move(*group));
     }
-    loaded = true;
+    return groups;
 }
 
 void CUIEdit::saveEditableGroupsDate() {
