@@ -30,7 +30,8 @@ Node* findBelow(Node& node, const std::function<bool(Node&)>& fits) {
 }  // namespace
 
 Harness::Harness(const Settings& settings) {
-    FileUtils::getInstance()->setPackageRoot(TAVO_PACKAGE_DIR);
+    FileUtils::getInstance()->setPackageRoot(settings.packageFolder.empty() ? TAVO_PACKAGE_DIR
+                                                                            : settings.packageFolder);
     FileUtils::getInstance()->setWritablePath(settings.saveFolder);
     entropy::seed(settings.seed);
 

@@ -20,6 +20,7 @@ public:
 
     struct Settings {
         std::string saveFolder;
+        std::string packageFolder;  ///< Empty for the package of the build.
         std::uint32_t seed = 1;
         vorla::Size size{1365, 768};
         bool draws = false;  ///< Needed for pictures.
