@@ -4,6 +4,7 @@
 #include "Processes.h"
 #include "data/Globals.h"
 #include "engine/core/Console.h"
+#include "monkey/Monkey.h"
 #include "player/Campaign.h"
 #include "player/Run.h"
 #include "tour/Tour.h"
@@ -28,6 +29,7 @@ struct Options {
     int until = kLevelCount;
     std::string tour;
     std::string size = "1365x768";
+    std::uint64_t monkeyEvents = 0;
 };
 
 std::vector<int> readLevels(const std::vector<std::string>& ranges) {
@@ -92,9 +94,28 @@ Job tourJob(const Options& options) {
         }};
 }
 
+Job monkeyJob(const Options& options, std::uint32_t seed) {
+    return {format("monkey, seed %u", seed), [=](const std::string& saveFolder) {
+                const Harness game({.saveFolder = saveFolder, .seed = seed});
+                const MonkeyReport report = runMonkey(options.monkeyEvents, seed);
+                std::printf("seed %u: %llu events, %llu frames, %zu screens\n", seed,
+                            static_cast<unsigned long long>(report.events),
+                            static_cast<unsigned long long>(report.frames), report.screens.size());
+                for (const auto& [screen, visits] : report.screens)
+                    std::printf("  %6d  %s\n", visits, screen.c_str());
+                return true;
+            }};
+}
+
 std::vector<Job> listJobs(const Options& options) {
     if (options.campaign) return {campaignJob(options)};
     if (!options.tour.empty()) return {tourJob(options)};
+    if (options.monkeyEvents > 0) {
+        std::vector<Job> jobs;
+        for (std::uint32_t run = 0; run < options.runs; ++run)
+            jobs.push_back(monkeyJob(options, options.seed + run));
+        return jobs;
+    }
     std::vector<Job> jobs;
     for (const int level : readLevels(options.levels)) {
         for (std::uint32_t run = 0; run < options.runs; ++run)
@@ -109,7 +130,8 @@ bool run(const Options& options) {
     console::setSink([](console::Level level, std::string_view line) {
         if (level == console::Level::Error) std::cerr << line << '\n';
     });
-    if (options.tour.empty()) std::cout << "level,seed,skill,result,stars,score,seconds\n";
+    if (options.tour.empty() && options.monkeyEvents == 0)
+        std::cout << "level,seed,skill,result,stars,score,seconds\n";
     return runInProcesses(jobs, options.jobs);
 }
 
@@ -135,6 +157,10 @@ int main(int argc, char** argv) {
             ->type_name("DIR")
             ->excludes(campaign, "--levels", "--runs", "--shots");
     flags.add_option("--size", options.size, "The tour's window size")->type_name("WxH")->needs(tour);
+    flags
+        .add_option("--monkey", options.monkeyEvents,
+                    "Send this many random touches, keys and switches instead")
+        ->excludes("--levels", campaign, tour);
     CLI11_PARSE(flags, argc, argv);
     try {
         return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
