@@ -82,14 +82,21 @@ void GameScene::scoreRemoval(const BallList& balls, ClearBallType type, int comb
 }
 
 void GameScene::removeDestoriedBall(BallList& balls) {
+    // A thruster goes quietly; the others first set off their items, and then all burst together.
+    for (BallSprite* ball : balls) {
+        if (isThruster(ball)) ball->removeFromParent();
+    }
+    std::erase_if(balls, isThruster);
+    if (balls.empty()) return;
+
     const bool ballsRemain = std::ranges::any_of(
         m_LineBalls, [](const BallList& chain) { return !std::ranges::all_of(chain, isThruster); });
     for (BallSprite* ball : balls) {
         if (ball->m_ItemType != BallItemType::None)
             m_ItemControl->activeItem(ball, ball->m_ItemType, ballsRemain);
-        EffectControl::shared()->boom(ball->getPosition(), ball->getIndexColor());
-        ball->removeFromParent();
     }
+    for (BallSprite* ball : balls) EffectControl::shared()->boom(ball->getPosition(), ball->getIndexColor());
+    for (BallSprite* ball : balls) ball->removeFromParent();
     balls.clear();
 }
 

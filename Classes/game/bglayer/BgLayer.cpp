@@ -126,6 +126,7 @@ void BgLayer::draw(Renderer& renderer, const Transform& transform, Color4B /*tin
 void BgLayer::onDraw(Renderer& renderer, const Transform& transform) const {
     checkGLError(__FILE__, "onDraw", __LINE__);
     ShaderProgram::positionTexture()->use(transform);
+    // The colour array stays off: the road gives it no data, and the last one set may be gone by now.
     ShaderProgram::enableAttributes(true, false, true);
     drawStrips(renderer, m_ShadowTexture, m_ShadowPosArrays);
     drawStrips(renderer, m_RoadTexture, m_PosArrays);
