@@ -58,15 +58,6 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-UserDefault::Batch::Batch() {
-    ++getInstance()->m_OpenBatches;
-}
-
-UserDefault::Batch::~Batch() {
-    --getInstance()->m_OpenBatches;
-    getInstance()->flush();
-}
-
 UserDefault* UserDefault::getInstance() {
     static auto* instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + "UserDefault.json");
     return instance;
@@ -89,7 +80,7 @@ void UserDefault::setData(const std::string& key, const std::string& bytes) {
 }
 
 bool UserDefault::flush() {
-    if (!m_Changed || isBatching()) return true;
+    if (!m_Changed) return true;
     if ((m_DamagedFileInPlace && !setDamagedFileAside()) ||
         !FileUtils::writeFile(m_FilePath, serialise(m_Entries))) {
         console::error("cannot save to %s: %s", m_FilePath.c_str(), std::strerror(errno));

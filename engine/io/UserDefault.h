@@ -13,16 +13,6 @@ namespace vorla {
 /// overwritten, so that it can still be rescued by hand.
 class UserDefault {
 public:
-    /// While one of these lives, flushes wait; the last to go flushes. Values that belong together
-    /// thus reach the disk together or not at all.
-    class Batch {
-    public:
-        Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-        ~Batch();
-    };
-
     using Entries = std::map<std::string, std::string>;
 
     /// The store in the writable directory, read on first use.
@@ -38,7 +28,6 @@ public:
     /// the values stay in memory, and the next flush tries again.
     bool flush();
 
-    bool isBatching() const { return m_OpenBatches > 0; }
     const std::string& getFilePath() const { return m_FilePath; }
 
     /// The entries of a store file's text; nothing if it is damaged.
@@ -50,7 +39,6 @@ private:
 
     std::string m_FilePath;
     Entries m_Entries;
-    int m_OpenBatches = 0;
     bool m_Changed = false;
     bool m_DamagedFileInPlace = false;
 };
