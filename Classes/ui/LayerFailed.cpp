@@ -13,8 +13,18 @@ void LayerFailed::initUI() {
     const auto on = [this](auto handler) { return std::bind_front(handler, this); };
     buildFrame({"UIDialogStageFailed", "single/Gameresault_failed_bg.png",
                 "single/GameBattleScence_failed_bossbg.png", "Gameresault_failed_bg.png"},
-               {{"AllButton_gamemap", {0.35f, 0.23f}, "backButton", 1, on(&LayerFailed::backMapCallback)},
-                {"AllButton_replay", {0.65f, 0.23f}, "replayButton", 0, on(&LayerFailed::replayCallback)}});
+               {{"AllButton_gamemap.png",
+                 "AllButton_gamemap_noshadow.png",
+                 {0.35f, 0.23f},
+                 "backButton",
+                 1,
+                 on(&LayerFailed::backMapCallback)},
+                {"AllButton_replay.png",
+                 "AllButton_replay_noshadow.png",
+                 {0.65f, 0.23f},
+                 "replayButton",
+                 0,
+                 on(&LayerFailed::replayCallback)}});
 }
 
 void LayerFailed::addContent() {

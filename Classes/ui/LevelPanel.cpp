@@ -66,8 +66,7 @@ void LevelPanel::addPicture(const Look& look) {
 }
 
 Node* LevelPanel::addButton(const ButtonPlan& plan) {
-    ui::Button* button =
-        screen::makeButton(plan.picture + (m_Panel ? ".png" : "_noshadow.png"), plan.handler);
+    ui::Button* button = screen::makeButton(m_Panel ? plan.picture : plan.nativePicture, plan.handler);
     button->setNormalizedPosition(plan.place);
     button->setPressedActionEnabled(true);
     screen::addLaidOut(m_Panel ? m_Panel : this, button, plan.layoutName);

@@ -26,8 +26,9 @@ protected:
     };
 
     struct ButtonPlan {
-        std::string picture;  ///< Without its extension.
-        vorla::Vec2 place;    ///< In fractions of the parent, until the layout is applied.
+        std::string picture;
+        std::string nativePicture;  ///< Under a native ad, without the shadow.
+        vorla::Vec2 place;          ///< In fractions of the parent, until the layout is applied.
         std::string layoutName;
         int popInTurn;
         vorla::ui::TouchCallback handler;

@@ -15,17 +15,20 @@ using ui::TouchEventType;
 
 namespace {
 
-constexpr int kPictureCount = 7;
+constexpr const char* kHelpPictures[] = {"Help_tips_1.png", "Help_tips_2.png", "Help_tips_3.png",
+                                         "Help_tips_4.png", "Help_tips_5.png", "Help_tips_6.png",
+                                         "Help_tips_7.png"};
+constexpr int kPictureCount = std::size(kHelpPictures);
 constexpr int kPicturesPerPage = 3;
 constexpr char kCellPicture[] = "Help_tips_bg.png";
 
 ui::Layout* makePage(int firstPicture, Size size) {
     ui::Layout* page = ui::Layout::create();
     page->setContentSize(size);
-    for (int slot = 0; slot < kPicturesPerPage && firstPicture + slot <= kPictureCount; ++slot) {
+    for (int slot = 0; slot < kPicturesPerPage && firstPicture + slot < kPictureCount; ++slot) {
         Node* cell = ui::ImageView::create(kCellPicture);
         cell->setPosition(size.at({0.5f, 1 - (slot + 0.5f) / kPicturesPerPage}));
-        screen::addAt(cell, ui::ImageView::create(format("Help_tips_%d.png", firstPicture + slot)));
+        screen::addAt(cell, ui::ImageView::create(kHelpPictures[firstPicture + slot]));
         page->addChild(cell);
     }
     return page;
@@ -57,7 +60,7 @@ void UIDialogHelp::addPages() {
     const Size size{cell.width, cell.height * kPicturesPerPage};
     m_PageView = ui::PageView::create();
     m_PageView->setContentSize(size);
-    for (int first = 1; first <= kPictureCount; first += kPicturesPerPage)
+    for (int first = 0; first < kPictureCount; first += kPicturesPerPage)
         m_PageView->addPage(makePage(first, size));
     m_PageView->setAnchorPoint(anchor::kMiddle);
     m_PageView->setTouchEnabled(true);

@@ -49,12 +49,23 @@ void addLogoAndFires(Node* background) {
     addEffect("homepage_fire2.plist", {265, 280}, 2);
 }
 
-void addStartSparkle(Node* button, int number, float height, float period) {
-    ParticleSystem* emitter = ParticleSystem::create(format("homepage_start%d.plist", number));
-    emitter->setName(format("start_emitter_%d", number));
-    screen::addAt(button, emitter, {0.5f, height});
-    emitter->runAction(
-        act::forever(act::sequence(act::call([emitter] { emitter->resetSystem(); }), act::delay(period))));
+/// The sparkles of the start button, each restarted after its own pause.
+struct Sparkle {
+    const char* file;
+    const char* name;
+    float height;  ///< A fraction of the button's.
+    float period;
+};
+constexpr Sparkle kStartSparkles[] = {{"homepage_start1.plist", "start_emitter_1", 0.64f, 1.2f},
+                                      {"homepage_start2.plist", "start_emitter_2", 0.6f, 1.2f},
+                                      {"homepage_start3.plist", "start_emitter_3", 0.6f, 1.7f}};
+
+void addStartSparkle(Node* button, const Sparkle& sparkle) {
+    ParticleSystem* emitter = ParticleSystem::create(sparkle.file);
+    emitter->setName(sparkle.name);
+    screen::addAt(button, emitter, {0.5f, sparkle.height});
+    emitter->runAction(act::forever(
+        act::sequence(act::call([emitter] { emitter->resetSystem(); }), act::delay(sparkle.period))));
 }
 
 /// Reports and sounds a finished press; false for the other touch events.
@@ -110,9 +121,7 @@ void UIHomeScene::addMenu(Node* background) {
     };
     Node* start =
         addButton("btn_T_play", "HomeScreen_start_btn.png", {0, 119}, &UIHomeScene::gameStartCallback);
-    addStartSparkle(start, 1, 0.64f, 1.2f);
-    addStartSparkle(start, 2, 0.6f, 1.2f);
-    addStartSparkle(start, 3, 0.6f, 1.7f);
+    for (const Sparkle& sparkle : kStartSparkles) addStartSparkle(start, sparkle);
     addButton("btn_T_option", "HomeScreen_option_btn.png", {-294, 129}, &UIHomeScene::optinCallback);
     addButton("btn_T_help", "HomeScreen_help_btn.png", {275, 129}, &UIHomeScene::helpCallback);
 }
