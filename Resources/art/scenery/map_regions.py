@@ -27,13 +27,15 @@ NIGHT_LAWN = ["#141840", "#1e2858", "#2a3c70", "#3c5888"]
 GLACIER = ["#20306c", "#3c5498", "#6484c0", "#9cb8e4", "#d8e8fc"]
 SNOW_CAP = ("#a0b4e4", "#ffffff")
 
-WOODLAND = [trees.broadleaf(variety, colours) for variety, colours in enumerate((GREEN,) * 3 + (SEA_GREEN, GOLDEN))]
+WOODLAND = [
+    trees.broadleaf(variety, colours) for variety, colours in enumerate((GREEN,) * 5 + (SEA_GREEN,) * 2 + (GOLDEN,))
+]
 WOODLAND += [trees.cypress(1, SEA_GREEN), trees.fir(1, SEA_GREEN, snowy=False)]
 SHRUBS = [trees.shrub(variety, colours) for variety, colours in enumerate((GREEN, GREEN, SEA_GREEN, PLUM))]
 PALMS = [trees.palm(variety) for variety in range(5)]
 FIRS = [trees.fir(variety, FIR) for variety in range(4)]
-ORCHARD = [trees.broadleaf(variety, INDIGO, fruits=9) for variety in range(3)]
-ORCHARD += [trees.broadleaf(variety, BLOSSOM) for variety in range(2)]
+ORCHARD = [trees.broadleaf(variety, INDIGO, fruits=9) for variety in range(5)]
+ORCHARD += [trees.broadleaf(variety, BLOSSOM) for variety in range(5, 8)]
 
 
 class Region(NamedTuple):
@@ -56,7 +58,11 @@ def _one_of(*choices):
 
 
 def _any(drawings, scale=1):
-    return lambda x, rng: place(rng.choice(drawings), x, 0, scale)
+    """One of `drawings`, a little larger or smaller each time, so that a wood of few kinds does not look cloned.
+
+    None is mirrored, since each is lit from the upper right.
+    """
+    return lambda x, rng: place(rng.choice(drawings), x, 0, scale * rng.uniform(0.84, 1.16))
 
 
 def _grass(colours, tone):
