@@ -25,6 +25,7 @@ std::string FileOperation::getPathInWRDir(const std::string& name) {
 bool FileOperation::copyData(const char* file, const char* folder) {
     const std::string name = format("%s/%s", folder, file);
     const auto content = FileUtils::readFile(FileUtils::getInstance()->fullPathForFilename(name));
+    if (!content) console::reportMissing("file", name);
     const bool copied = content && FileUtils::createDirectory(getPathInWRDir(folder)) &&
                         FileUtils::writeFile(getPathInWRDir(name), *content);
     console::log(copied ? "Copy %s to WRDir Compeleted!" : "Copy %s to WRDir Failed!", file);

@@ -38,6 +38,7 @@ void Level::openDB() {
     if (!ZipHelper::getInstance()->decompressZipNew(FileOperation::getPathInWRDir(kArchive), "tavo2.sqlite",
                                                     "")) {
         console::error("open zip failed!");
+        console::reportMissing("level database", kArchive);
     }
     SQLiteHandler::getInstance()->openDB(kExtracted, BuildSettings::kDatabasePassword);
 }

@@ -35,7 +35,7 @@ bool GameScene::loadPathData() {
     console::log("MapInfo = %d => %s", scene_num, file.c_str());
     m_BallPath->initTotalRoadData(file);
     const auto counts = m_BallPath->takeLastPoint();
-    if (!counts) return refuseLevel("its path file is missing or broken");
+    if (!counts) return refuseLevel(format("its path file %s is missing or broken", file.c_str()).c_str());
     if (m_BallPath->m_Paths.size() != m_Level->m_WaveBallCount.size()) {
         return refuseLevel("its path file and its record disagree on the number of paths");
     }

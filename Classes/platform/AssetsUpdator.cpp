@@ -39,6 +39,7 @@ void AssetsUpdator::loadLocal() {
     if (!FileOperation::isFileExistInWRDir(kManifestPath)) copyManifest();
     readLocalManifest();
     loadOldManifest(FileUtils::getInstance()->getStringFromFile(kManifestPath));
+    if (m_PackagedManifest->getVersion().empty()) console::reportMissing("manifest", kManifestPath);
     if (!m_LocalManifest->isOlderThan(*m_PackagedManifest)) return;
 
     // The manifest goes last: while it is the old one, the next launch tries again.

@@ -83,7 +83,7 @@ void CUIEdit::loadEditableGroupsDate() {
 
     std::optional<std::vector<SEdtGoup>> groups =
         readGroups(FileUtils::getInstance()->getStringFromFile("uiconfig"));
-    if (!groups) return;
+    if (!groups) return console::reportMissing("layout file", "uiconfig");
     std::ranges::move(*groups, std::back_inserter(m_vectorEdtGroups));
     loaded = true;
 }

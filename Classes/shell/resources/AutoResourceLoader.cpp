@@ -4,6 +4,7 @@
 
 #include "common/Json.h"
 #include "common/Logger.h"
+#include "engine/core/Console.h"
 #include "engine/io/FileUtils.h"
 #include "shell/resources/ResourceCache.h"
 #include "shell/resources/ResourceNames.h"
@@ -20,6 +21,7 @@ std::vector<std::string> readNames(const char* file, const char* member = nullpt
     rapidjson::Document document;
     if (!json::parse(document, vorla::FileUtils::getInstance()->getStringFromFile(file))) {
         Logger::log_error("get json data err! error code = %d", 1);
+        vorla::console::reportMissing("resource list", file);
     }
     const rapidjson::Value* list = member ? &json::member(document, member) : &document;
     std::vector<std::string> names;
