@@ -79,6 +79,7 @@ bool GameScene::isUnderBridge(const BallSprite& ball) const {
 
 void GameScene::updateDirectionLine(float /*dt*/) {
     if (FireType == PaotaiFireType::Normal) return;
+    // A special shot loaded over another gets its own icon.
     if (m_AimType != FireType) showAimNodes();
 
     const Vec2 origin = Paotai->getPosition();

@@ -156,6 +156,7 @@ void GameScene::resumeGame() {
 
 void GameScene::restartGame() {
     m_GameLayer->clearData();
+    // The relay shows its bar before this scene goes, and no ball may move once its path is gone.
     unscheduleUpdate();
     m_LinePoints.clear();
     Director::getInstance()->replaceScene(HelloWorld::createScene());
