@@ -11,8 +11,9 @@ using ui::TouchEventType;
 
 void LayerFailed::initUI() {
     const auto on = [this](auto handler) { return std::bind_front(handler, this); };
-    buildFrame({"UIDialogStageFailed", "single/Gameresault_failed_bg.png",
-                "single/GameBattleScence_failed_bossbg.png", "Gameresault_failed_bg.png"},
+    buildFrame({"UIDialogStageFailed", "UIDialogStageFailed_Boss", "UIDialogStageFailed_YS",
+                "single/Gameresault_failed_bg.png", "single/GameBattleScence_failed_bossbg.png",
+                "Gameresault_failed_bg.png"},
                {{"AllButton_gamemap.png",
                  "AllButton_gamemap_noshadow.png",
                  {0.35f, 0.23f},

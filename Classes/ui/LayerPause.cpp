@@ -20,26 +20,27 @@ bool LayerPause::init() {
 
 void LayerPause::initUI() {
     const auto on = [this](auto handler) { return std::bind_front(handler, this); };
-    buildFrame({"UIDialogGamePause", "single/level_paused_bg.png", "single/GameBattleScence_pause_bossbg.png",
-                "level_paused_bg.png"},
-               {{"AllButton_replay.png",
-                 "AllButton_replay_noshadow.png",
-                 {0.5f, 0.25f},
-                 "retbtn",
-                 1,
-                 on(&LayerPause::replayCallback)},
-                {"AllButton_continue.png",
-                 "AllButton_continue_noshadow.png",
-                 {0.65f, 0.25f},
-                 "continbtn",
-                 0,
-                 on(&LayerPause::continueCallback)},
-                {"AllButton_gamemap.png",
-                 "AllButton_gamemap_noshadow.png",
-                 {0.35f, 0.25f},
-                 "quitbtn",
-                 2,
-                 on(&LayerPause::backMapCallback)}});
+    buildFrame(
+        {"UIDialogGamePause", "UIDialogGamePause_Boss", "UIDialogGamePause_YS", "single/level_paused_bg.png",
+         "single/GameBattleScence_pause_bossbg.png", "level_paused_bg.png"},
+        {{"AllButton_replay.png",
+          "AllButton_replay_noshadow.png",
+          {0.5f, 0.25f},
+          "retbtn",
+          1,
+          on(&LayerPause::replayCallback)},
+         {"AllButton_continue.png",
+          "AllButton_continue_noshadow.png",
+          {0.65f, 0.25f},
+          "continbtn",
+          0,
+          on(&LayerPause::continueCallback)},
+         {"AllButton_gamemap.png",
+          "AllButton_gamemap_noshadow.png",
+          {0.35f, 0.25f},
+          "quitbtn",
+          2,
+          on(&LayerPause::backMapCallback)}});
 }
 
 void LayerPause::addContent() {

@@ -39,26 +39,27 @@ float randomBetween(float low, float high) {
 
 void LayerWin::initUI() {
     const auto on = [this](auto handler) { return std::bind_front(handler, this); };
-    buildFrame({"UIDialogStageWin", "single/Gameresault_win_bg.png",
-                "single/GameBattleScence_winner_bossbg.png", "Gameresault_win_bg"},
-               {{"AllButton_nextlevel.png",
-                 "AllButton_nextlevel_noshadow.png",
-                 {0.75f, 0.1f},
-                 "nextLevelBtn",
-                 0,
-                 on(&LayerWin::nextLevelCallback)},
-                {"AllButton_replay.png",
-                 "AllButton_replay_noshadow.png",
-                 {0.5f, 0.1f},
-                 "replayBtn",
-                 1,
-                 on(&LayerWin::replayCallback)},
-                {"AllButton_gamemap.png",
-                 "AllButton_gamemap_noshadow.png",
-                 {0.25f, 0.1f},
-                 "backMapBtn",
-                 2,
-                 on(&LayerWin::backMapCallback)}});
+    buildFrame(
+        {"UIDialogStageWin", "UIDialogStageWin_Boss", "UIDialogStageWin_YS", "single/Gameresault_win_bg.png",
+         "single/GameBattleScence_winner_bossbg.png", "Gameresault_win_bg"},
+        {{"AllButton_nextlevel.png",
+          "AllButton_nextlevel_noshadow.png",
+          {0.75f, 0.1f},
+          "nextLevelBtn",
+          0,
+          on(&LayerWin::nextLevelCallback)},
+         {"AllButton_replay.png",
+          "AllButton_replay_noshadow.png",
+          {0.5f, 0.1f},
+          "replayBtn",
+          1,
+          on(&LayerWin::replayCallback)},
+         {"AllButton_gamemap.png",
+          "AllButton_gamemap_noshadow.png",
+          {0.25f, 0.1f},
+          "backMapBtn",
+          2,
+          on(&LayerWin::backMapCallback)}});
 }
 
 bool LayerWin::allowsNativeAd() const {

@@ -45,9 +45,9 @@ void LevelPanel::buildFrame(const Look& look, const std::vector<ButtonPlan>& pla
     for (const ButtonPlan& plan : plans) buttons[plan.popInTurn] = addButton(plan);
 
     if (m_Panel) {
-        layOutPicture(look.name);
+        layOutPicture(look);
     } else {
-        layOutAroundNativeAd(look.name + "_YS", buttons);
+        layOutAroundNativeAd(look.nativeGroup, buttons);
     }
     popIn(buttons);
 }
@@ -84,12 +84,12 @@ void LevelPanel::layOutAroundNativeAd(const std::string& group, const std::vecto
     ADCall::playNativeAdAt(convertToWorldSpace({visible.center().x - kHalfAd.x, static_cast<float>(bottom)}));
 }
 
-void LevelPanel::layOutPicture(const std::string& group) {
+void LevelPanel::layOutPicture(const Look& look) {
     if (Level::getInstance()->checkCurrentBossLevel()) {
-        CUIEdit::updateEditableUI(group + "_Boss", this);
+        CUIEdit::updateEditableUI(look.bossGroup, this);
     } else {
         addContent();
-        CUIEdit::updateEditableUI(group, this);
+        CUIEdit::updateEditableUI(look.name, this);
         onContentLaidOut();
     }
     screen::dropIn(m_Panel, VisibleRect::center());

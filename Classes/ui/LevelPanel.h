@@ -19,7 +19,9 @@ public:
 
 protected:
     struct Look {
-        std::string name;  ///< Of the node and of its layout group.
+        std::string name;  ///< Of the node and of its normal layout group.
+        std::string bossGroup;
+        std::string nativeGroup;  ///< Around a native ad.
         std::string picture;
         std::string bossPicture;
         std::string pictureNodeName;
@@ -54,7 +56,7 @@ private:
     void addPicture(const Look& look);
     vorla::Node* addButton(const ButtonPlan& plan);
     void layOutAroundNativeAd(const std::string& group, const std::vector<vorla::Node*>& buttons);
-    void layOutPicture(const std::string& group);
+    void layOutPicture(const Look& look);
     void popIn(const std::vector<vorla::Node*>& buttons);
 
     bool m_FullAdDue = false;
