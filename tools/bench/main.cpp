@@ -1,0 +1,256 @@
+// Prints one "name value" line for each figure. Each group of figures runs in a process of its own,
+// since the game's singletons live as long as the process; both sides of a ratio share one.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include <thread>
+
+#include "BusyLevel.h"
+#include "Measure.h"
+#include "Sprites.h"
+#include "data/Globals.h"
+#include "engine/core/Console.h"
+#include "engine/host/Host.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "game/GameScene.h"
+#include "game/GameState.h"
+#include "harness/Harness.h"
+#include "harness/RecordingHost.h"
+#include "offscreen/OffscreenView.h"
+#include "player/Player.h"
+#include "shell/AppDelegate.h"
+#include "shell/SceneFlow.h"
+
+using namespace vorla;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyBalls = 150;
+constexpr int kFewBalls = 50;
+constexpr int kManyBalls = 400;
+constexpr int kMeasuredFrames = 240;
+constexpr int kRollingFrames = 120;
+constexpr int kSprites = 5000;
+constexpr int kLevelSwitches = 200;
+constexpr int kEarlySwitch = 20;
+
+/// Frames of a level with a player who shoots as often as the cannon allows: shots and explosions.
+struct PlayedFrames {
+    std::vector<double> steps;
+    std::vector<double> draws;
+    int mostDrawCalls = 0;
+    int fewestBalls = 0;
+};
+
+PlayedFrames playFrames(GameScene& scene, bool draws) {
+    Player player(scene, Skill::Expert, 1);
+    PlayedFrames frames{.fewestBalls = bench::chainBalls(scene)};
+    for (int frame = 0; frame < kMeasuredFrames && gameState == GameState::Playing; ++frame) {
+        player.act();
+        frames.steps.push_back(bench::timed([] { Director::getInstance()->step(); }));
+        frames.fewestBalls = std::min(frames.fewestBalls, bench::chainBalls(scene));
+        if (!draws) continue;
+        frames.draws.push_back(bench::timed([] {
+            Director::getInstance()->draw();
+            bench::finishDrawing();
+        }));
+        frames.mostDrawCalls =
+            std::max(frames.mostDrawCalls, Director::getInstance()->getRenderer().getDrawCalls());
+    }
+    if (frames.steps.size() < kMeasuredFrames / 2) throw std::runtime_error("the busy level ended too soon");
+    return frames;
+}
+
+/// Clearing the screen and drawing one textured quad over all of it.
+double fillSeconds() {
+    const View& view = *Director::getInstance()->getView();
+    const Size screen = view.getDesignResolutionSize();
+    const int width = static_cast<int>(screen.width);
+    const int height = static_cast<int>(screen.height);
+    const Handle<Texture> texture = make<Texture>(
+        Image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)}, 1.0f);
+    const Color4B white{255, 255, 255, 255};
+    const Quad quad{Vertex{{0, 0}, {0, 1}, white}, Vertex{{screen.width, 0}, {1, 1}, white},
+                    Vertex{{screen.width, screen.height}, {1, 0}, white},
+                    Vertex{{0, screen.height}, {0, 0}, white}};
+    Renderer renderer;
+    std::vector<double> seconds;
+    for (int frame = 0; frame < 100; ++frame) {
+        seconds.push_back(bench::timed([&] {
+            renderer.beginFrame(view);
+            renderer.addQuad(texture.get(), quad);
+            renderer.endFrame();
+            bench::finishDrawing();
+        }));
+    }
+    return bench::median(seconds);
+}
+
+void busyLevel(const std::string& saveFolder) {
+    const Harness game({.saveFolder = saveFolder, .draws = true});
+    GameScene& scene = bench::startBusyLevel(kBusyBalls);
+
+    const std::uint64_t before = bench::allocationCount();
+    Harness::step(kRollingFrames);
+    if (gameState != GameState::Playing) throw std::runtime_error("the busy level ended while rolling");
+    bench::print("allocations_per_step",
+                 static_cast<double>(bench::allocationCount() - before) / kRollingFrames);
+
+    const PlayedFrames frames = playFrames(scene, true);
+    bench::print("busy_balls_fewest", frames.fewestBalls);
+    bench::print("draw_calls", frames.mostDrawCalls);
+    bench::print("frame_vs_fill", bench::median(frames.draws) / fillSeconds());
+}
+
+void stepGrowth(const std::string& saveFolder) {
+    const Harness game({.saveFolder = saveFolder});
+    std::map<int, double> stepSeconds;
+    for (const int balls : {kFewBalls, kBusyBalls, kManyBalls})
+        stepSeconds[balls] = bench::median(playFrames(bench::startBusyLevel(balls), false).steps);
+    bench::print("step_us", stepSeconds[kBusyBalls] * 1e6);
+    bench::print("step_growth", stepSeconds[kManyBalls] / stepSeconds[kFewBalls]);
+}
+
+void sprites(const std::string& saveFolder) {
+    const Harness game({.saveFolder = saveFolder, .draws = true});
+    const double ours = bench::spriteFrameSeconds(kSprites);
+    const double theirs = bench::sdlFrameSeconds(kSprites);
+    bench::print("sprites_ms", ours * 1e3);
+    bench::print("sprites_sdl_ms", theirs * 1e3);
+    bench::print("sprites_vs_sdl", ours / theirs);
+}
+
+/// Steps and draws at 60 frames a second until the scene shows; gives the seconds that took.
+double pacedUntilShowing(const std::string& sceneName) {
+    const bench::Clock::time_point start = bench::Clock::now();
+    for (int frame = 1; !Harness::isShowing(sceneName); ++frame) {
+        Director::getInstance()->step();
+        Director::getInstance()->draw();
+        bench::finishDrawing();  // As a display would at the end of each frame.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
+        if (bench::secondsSince(start) > 60) throw std::runtime_error("waited in vain for " + sceneName);
+    }
+    return bench::secondsSince(start);
+}
+
+/// A first launch on an empty save folder, as the harness does it but watching every frame.
+struct FirstLaunch {
+    explicit FirstLaunch(const std::string& saveFolder) {
+        const bench::Clock::time_point start = bench::Clock::now();
+        FileUtils::getInstance()->setPackageRoot(TAVO_PACKAGE_DIR);
+        FileUtils::getInstance()->setWritablePath(saveFolder);
+        Host::install(std::make_unique<RecordingHost>());
+        Director::getInstance()->setView(std::make_unique<OffscreenView>(Size{1365, 768}));
+        Application& application = game;
+        if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game did not launch");
+        for (int frame = 1; Director::getInstance()->getRenderer().getDrawCalls() == 0; ++frame) {
+            Director::getInstance()->step();
+            Director::getInstance()->draw();
+            bench::finishDrawing();
+            if (frame > 60 * 60) throw std::runtime_error("the launch shows nothing");
+        }
+        firstPicture = bench::secondsSince(start);
+        loading = pacedUntilShowing("UIHomeScene") + firstPicture;
+    }
+    ~FirstLaunch() { Director::getInstance()->end(); }
+
+    AppDelegate game;
+    double firstPicture = 0;
+    double loading = 0;
+};
+
+/// Levels one after the other, each with its own pictures.
+int levelOfSwitch(int number) {
+    return 1 + (number * 37) % kLevelCount;
+}
+
+void switchToLevel(int level) {
+    scene_num = level;
+    Director::getInstance()->replaceScene(GoToGameScene(level));
+}
+
+void memoryAndLoading(const std::string& saveFolder) {
+    const FirstLaunch launch(saveFolder);
+    bench::print("first_picture_s", launch.firstPicture);
+
+    double longestLoading = launch.loading;
+    Director::getInstance()->replaceScene(GoToMapScene());
+    longestLoading = std::max(longestLoading, pacedUntilShowing("UIMapScene"));
+    for (int number = 0; number < 3; ++number) {
+        switchToLevel(levelOfSwitch(number));
+        longestLoading = std::max(longestLoading, pacedUntilShowing("GameScene"));
+    }
+    bench::print("loading_longest_s", longestLoading);
+    bench::print("peak_rss_mb", bench::peakResidentMegabytes());
+
+    double early = 0;
+    for (int number = 1; number <= kLevelSwitches; ++number) {
+        switchToLevel(levelOfSwitch(number));
+        Harness::stepUntil("the level",
+                           [] { return Harness::isShowing("GameScene") && GameScene::shared(); });
+        Harness::step(10);
+        Director::getInstance()->draw();
+        // The software renderer lets go of a deleted texture only once the frames that used it are done.
+        bench::finishDrawing();
+        if (number == kEarlySwitch) early = bench::residentMegabytes();
+    }
+    bench::print("rss_growth", bench::residentMegabytes() / early);
+}
+
+const std::map<std::string, std::function<void(const std::string&)>> kGroups{
+    {"busy", busyLevel}, {"growth", stepGrowth}, {"sprites", sprites}, {"memory", memoryAndLoading}};
+
+bool runInChild(const std::string& name, const std::function<void(const std::string&)>& group) {
+    std::string folder = fs::temp_directory_path() / "tavo-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            group(folder + "/");
+        } catch (const std::exception& error) {
+            std::cerr << "tavo-bench: " << name << ": " << error.what() << '\n';
+            status = EXIT_FAILURE;
+        }
+        std::fflush(stdout);
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::remove_all(folder);
+    if (WIFSIGNALED(status))
+        std::cerr << "tavo-bench: " << name << ": " << strsignal(WTERMSIG(status)) << '\n';
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The game's own lines would drown the figures; its errors still show.
+    console::setSink([](console::Level level, std::string_view line) {
+        if (level == console::Level::Error) std::cerr << line << '\n';
+    });
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || !kGroups.contains(argv[1]))) {
+        std::cout << "usage: tavo-bench [busy|growth|sprites|memory]...\n"
+                     "Prints one \"name value\" line for each figure; with no arguments, of all groups.\n";
+        return argc > 1 && std::strcmp(argv[1], "--help") == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    bool succeeded = true;
+    for (const auto& [name, group] : kGroups) {
+        if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
+        succeeded = runInChild(name, group) && succeeded;
+    }
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
