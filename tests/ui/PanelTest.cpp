@@ -3,6 +3,7 @@
 #include "data/Data_Option.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
+#include "ui/MsgDispatch.h"
 #include "ui/ScreenTest.h"
 
 using namespace vorla;
@@ -104,13 +105,13 @@ TEST_F(PanelTest, NativeAdsTakeThePlaceOfThePanelPictures) {
 }
 
 TEST_F(PanelTest, TheThirdDefeatInARowOffersARevive) {
-    enum class Answer { Wait, Back, Video };
+    enum class Answer { Wait, Back, Video, VideoClosed };
     struct Case {
         int videoReady;
         Answer answer;
     };
-    for (const Case& offer :
-         {Case{1, Answer::Wait}, Case{1, Answer::Back}, Case{1, Answer::Video}, Case{0, {}}}) {
+    for (const Case& offer : {Case{1, Answer::Wait}, Case{1, Answer::Back}, Case{1, Answer::Video},
+                              Case{1, Answer::VideoClosed}, Case{0, {}}}) {
         host().answer("canPlayVideo", offer.videoReady);
         for (int defeat = 1; defeat <= 2; ++defeat) {
             play(3);
@@ -139,6 +140,15 @@ TEST_F(PanelTest, TheThirdDefeatInARowOffersARevive) {
                 EXPECT_TRUE(Harness::find("UIDialogGamePause"));
                 EXPECT_EQ(host().callsOf("playVideo").size(), 1u);
                 EXPECT_TRUE(GameScene::shared()->m_Reborn);
+                break;
+            case Answer::VideoClosed:  // What the host's video would tell: a reward, then that it closed.
+                MsgDispatch::getInstance()->insertMsg(1);
+                EXPECT_TRUE(Harness::find("UIDialogReverse")) << "a reward alone changes nothing";
+                MsgDispatch::getInstance()->insertMsg(2);
+                settle(1);
+                EXPECT_FALSE(Harness::find("UIDialogReverse"));
+                EXPECT_TRUE(GameScene::shared()->m_Reborn);
+                EXPECT_EQ(gameState, GameState::Playing);
                 break;
         }
     }
