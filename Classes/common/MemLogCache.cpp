@@ -1,5 +1,7 @@
 #include "common/MemLogCache.h"
 
+#include <unistd.h>
+
 #include <mutex>
 #include <span>
 
@@ -60,7 +62,11 @@ void MemLogCache::setFilter(LogFilterType filter) {
 std::string MemLogCache::getFileName() {
     const std::string folder = FileOperation::getPathInWRDir("log/");
     vorla::FileUtils::createDirectory(folder);
-    return folder + Time::stamp(Time::GetCurrentMS(), '-') + "_log";
+    const std::string name = folder + Time::stamp(Time::GetCurrentMS(), '-') + "_log";
+    // Two writes within one millisecond would share a name, and the second would wipe the first.
+    std::string path = name;
+    for (int number = 2; ::access(path.c_str(), F_OK) == 0; ++number) path = name + std::to_string(number);
+    return path;
 }
 
 void MemLogCache::printToFile(const std::string& fileName, LogFilterType filter) {

@@ -24,7 +24,8 @@ public:
     static void dumpInfo();
     static void setFilter(Commmon::LogFilterType filter);
 
-    /// The path of a log file named for this moment. Creates its folder.
+    /// The path of a new log file named for this moment, with a number after it when a file of that
+    /// name exists already. Creates its folder.
     static std::string getFileName();
     static void printToFile(const std::string& fileName, Commmon::LogFilterType filter);
     static void clear();

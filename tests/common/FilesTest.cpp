@@ -36,6 +36,20 @@ TEST_F(StorageTest, ALogThatCannotBeWrittenComplainsAndGoesOn) {
     EXPECT_THAT(m_Console, testing::EndsWith("_log!\nline 999\n"));
 }
 
+TEST_F(StorageTest, EachWriteOfTheLogKeepsAFileOfItsOwn) {
+    // Writes this close together mostly share a millisecond, and so a time stamp.
+    for (int write = 0; write < 3; ++write) {
+        Logger::log_warn("write %d", write);
+        Logger::printToFile(Commmon::LogFilterType::All);
+    }
+    const std::vector<std::string> files = FileOperation::getDirAllFiles(m_Folder + "log");
+    ASSERT_EQ(files.size(), 3u);
+    std::string texts;
+    for (const std::string& file : files) texts += FileOperation::GetStringFromFile(m_Folder + "log/" + file);
+    for (const char* line : {" write 0 \n", " write 1 \n", " write 2 \n"})
+        EXPECT_THAT(texts, HasSubstr(line));
+}
+
 TEST_F(StorageTest, ATamperedValueReadsAsAbsent) {
     auto* store = GameDataEncrytion::GetInstance();
     store->SaveIntData("abc", -7);
