@@ -48,8 +48,9 @@ def moth(phase):
     beat = cos(phase * 2 * pi)
     hind = wing(HINDWING, DUSK_GLASS, ((96, 26), (84, 62), (68, 88)), (58, 50, 8))
     fore = wing(FOREWING, SEA_GLASS, ((114, -84), (108, -40), (94, -12)), (78, -48, 11))
-    wings = place(hind, 24, 0, (0.9 + 0.1 * sin(phase * 2 * pi), 1))
-    wings += place(fore, 26, -12, (0.86 + 0.12 * beat, 1), 5 - 6 * beat)
+    # A full stroke in four frames: the forewings fold to two thirds of their span, and the hind ones follow late.
+    wings = place(hind, 24, 0, (0.88 + 0.12 * sin(phase * 2 * pi), 1))
+    wings += place(fore, 26, -12, (0.82 + 0.18 * beat, 1), 4 - 9 * beat)
     barbs = "".join(f"M{9 + step * 4} {-90 - step * 5}l7 5l9 1" for step in range(6))
     feeler = place(line("M8-70Q18-94 40-114", "#fff", 3) + line(barbs, "#fff", 1.6), rotation=2 * beat)
     abdomen = ""
