@@ -63,6 +63,8 @@ void AssetsUpdator::update() {
 }
 
 void AssetsUpdator::updateAsync() {
+    // Also a batch with nothing to download, when the update only deletes: it still ends, and so
+    // saves the new manifest instead of staying in the updating state.
     if (beginBatch()) m_Downloader->batchDownloadAsync(m_DownloadUnits, BATCH_UPDATE_ID);
 }
 

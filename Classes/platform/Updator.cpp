@@ -60,15 +60,7 @@ void Updator::assetsManagerExCallback(const AssetsManagerEvent& event) {
         case Code::NEW_VERSION_FOUND:
         case Code::ERROR_DECOMPRESS: Logger::log_info("%s", message); break;
         case Code::ALREADY_UP_TO_DATE: Logger::log_info("Already uptodate. %s", message); break;
-        case Code::UPDATE_PROGRESSION:
-            if (event.getAssetId() == AssetsManager::VERSION_ID) {
-                Logger::log_debug("%s%%", format("Version file: %.2f", event.getPercent()).c_str());
-            } else if (event.getAssetId() == AssetsManager::MANIFEST_ID) {
-                Logger::log_debug("%s%%", format("Manifest file: %.2f", event.getPercent()).c_str());
-            } else {
-                Logger::log_info("%.2f Percent", event.getPercent());
-            }
-            break;
+        case Code::UPDATE_PROGRESSION: Logger::log_info("%.2f Percent", event.getPercent()); break;
         case Code::ASSET_UPDATED: break;
         case Code::ERROR_UPDATING:
             Logger::log_error("Asset %s : %s", event.getAssetId().c_str(), message);

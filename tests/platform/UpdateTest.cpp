@@ -120,6 +120,17 @@ TEST_F(UpdateTest, AnUpdateBringsEveryChangeAndThenTheManifest) {
     EXPECT_EQ(m_Events, std::vector<std::string>{"ALREADY_UP_TO_DATE"});
 }
 
+TEST_F(UpdateTest, AnUpdateThatOnlyDeletesStillEndsAndSavesTheManifest) {
+    m_Server.serve("/request", R"({"url": ")" + m_Server.url("/pkg") + R"(", "dataversion": 101, "assets": {
+        "kept.txt": {"md5": "k"}, "changed.txt": {"md5": "c1"}}})");
+    ASSERT_TRUE(update());
+    EXPECT_EQ(state(), AssetsUpdator::State::UpToDate);
+    EXPECT_FALSE(exists("gone.txt"));
+    EXPECT_EQ(read("changed.txt"), "old");
+    EXPECT_EQ(Manifest(read("manifest/manifest.json")).getVersion(), "101");
+    EXPECT_EQ(m_Events.back(), "UPDATE_FINISHED");
+}
+
 TEST_F(UpdateTest, TheGameNeverAsksForAnUpdate) {
     UpdateCtrl::getInstance()->loadLocal();
     step(10);
