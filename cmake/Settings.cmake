@@ -2,6 +2,7 @@
 
 set(TAVO_DB_PASSWORD "Lantern7Moss" CACHE STRING "Password of the level and save databases: 12 letters and digits")
 set(TAVO_REPORT_KEY "TavoHallReport16" CACHE STRING "AES key of the game hall's event reports: 16 letters and digits")
+# Both default to https, so that what travels to and from them cannot be changed on the way.
 set(TAVO_UPDATE_SERVER "https://updates.tavo.invalid" CACHE STRING "Address of the data update server")
 set(TAVO_SHARE_SITE "https://share.tavo.invalid" CACHE STRING "Address of the site that serves shared content")
 set(TAVO_UICONFIG_OUTPUT "${PROJECT_SOURCE_DIR}/Resources/data/uiconfig" CACHE FILEPATH
