@@ -14,15 +14,10 @@ using namespace vorla;
 
 namespace {
 
-/// A name with the mark of a level with two paths.
-constexpr char kPathName[] = "bench_shuang";
-
 // Each path runs in rows to and fro across its half of the screen, in the file's space of 1365 x 768.
 constexpr float kLeft = 25;
 constexpr float kRight = 1340;
-constexpr int kRows = 9;
-constexpr float kRowGap = 42;
-constexpr float kFirstRow[] = {21, 405};
+constexpr float kHalfHeight = 384;
 constexpr float kPointGap = 2.5f;
 /// One cannon spot between the halves; no extras, no bridges.
 constexpr char kTrailer[] = "0,0;682,384;1,0;";
@@ -31,30 +26,32 @@ void addPoint(std::string& line, float x, float y) {
     line += format("%.2f,%.2f;", x, y);
 }
 
-std::string zigzag(float firstRow) {
+std::string zigzag(float top, int rows) {
+    const float gap = kHalfHeight / static_cast<float>(rows);
     std::string line;
-    for (int row = 0; row < kRows; ++row) {
-        const float y = firstRow + static_cast<float>(row) * kRowGap;
+    for (int row = 0; row < rows; ++row) {
+        const float y = top + gap / 2 + static_cast<float>(row) * gap;
         const bool leftwards = row % 2 == 0;
         for (float x = kRight; x >= kLeft; x -= kPointGap)
             addPoint(line, leftwards ? x : kLeft + kRight - x, y);
-        if (row + 1 == kRows) break;
-        for (float down = kPointGap; down < kRowGap; down += kPointGap)
+        if (row + 1 == rows) break;
+        for (float down = kPointGap; down < gap; down += kPointGap)
             addPoint(line, leftwards ? kLeft : kRight, y + down);
     }
     return line;
 }
 
-/// Writes the path file into a folder that is searched first.
-void writePathFile() {
-    static bool written = false;
-    if (std::exchange(written, true)) return;
+/// Writes the path file into a folder that is searched first, and gives its name, which has the mark of
+/// a level with two paths.
+std::string writePathFile(int rows) {
     const std::string folder = FileUtils::getInstance()->getWritablePath() + "bench/";
+    const std::string name = format("bench%d_shuang", rows);
     FileUtils::createDirectory(folder);
-    const std::string text = zigzag(kFirstRow[0]) + "\n" + zigzag(kFirstRow[1]) + kTrailer + "\n";
-    if (!FileUtils::writeFile(folder + kPathName + ".txt", text))
+    const std::string text = zigzag(0, rows) + "\n" + zigzag(kHalfHeight, rows) + kTrailer + "\n";
+    if (!FileUtils::writeFile(folder + name + ".txt", text))
         throw std::runtime_error("cannot write " + folder);
     FileUtils::getInstance()->addSearchPath(folder, true);
+    return name;
 }
 
 /// The first level with two paths and no boss.
@@ -84,12 +81,11 @@ int chainBalls(const GameScene& scene) {
     return balls;
 }
 
-GameScene& startBusyLevel(int balls) {
-    writePathFile();
+GameScene& startBusyLevel(int balls, int rows) {
     const int level = twoPathLevel();
     // The record splits a wave's balls over the paths and adds one to each: the ball that closes it.
     ArmsData& row = Level::swi[level - 1];
-    row.pathName = kPathName;
+    row.pathName = writePathFile(rows);
     row.waveCount = 1;
     row.ballsPerWave = balls - 2;
     GameScene& scene = Harness::goToLevel(level);

@@ -17,6 +17,7 @@
 #include "Sprites.h"
 #include "data/Globals.h"
 #include "engine/core/Console.h"
+#include "engine/core/FramePacer.h"
 #include "engine/host/Host.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +40,10 @@ namespace fs = std::filesystem;
 constexpr int kBusyBalls = 150;
 constexpr int kFewBalls = 50;
 constexpr int kManyBalls = 400;
+/// Rows of each path: the busy level's road covers the screen about as much as a real level's does; the
+/// long one, the same for all counts, holds the most balls.
+constexpr int kBusyRows = 4;
+constexpr int kLongRows = 9;
 constexpr int kMeasuredFrames = 240;
 constexpr int kRollingFrames = 120;
 constexpr int kSprites = 5000;
@@ -99,7 +104,7 @@ double fillSeconds() {
 
 void busyLevel(const std::string& saveFolder) {
     const Harness game({.saveFolder = saveFolder, .draws = true});
-    GameScene& scene = bench::startBusyLevel(kBusyBalls);
+    GameScene& scene = bench::startBusyLevel(kBusyBalls, kBusyRows);
 
     const std::uint64_t before = bench::allocationCount();
     Harness::step(kRollingFrames);
@@ -117,7 +122,7 @@ void stepGrowth(const std::string& saveFolder) {
     const Harness game({.saveFolder = saveFolder});
     std::map<int, double> stepSeconds;
     for (const int balls : {kFewBalls, kBusyBalls, kManyBalls})
-        stepSeconds[balls] = bench::median(playFrames(bench::startBusyLevel(balls), false).steps);
+        stepSeconds[balls] = bench::median(playFrames(bench::startBusyLevel(balls, kLongRows), false).steps);
     bench::print("step_us", stepSeconds[kBusyBalls] * 1e6);
     bench::print("step_growth", stepSeconds[kManyBalls] / stepSeconds[kFewBalls]);
 }
@@ -131,14 +136,21 @@ void sprites(const std::string& saveFolder) {
     bench::print("sprites_vs_sdl", ours / theirs);
 }
 
-/// Steps and draws at 60 frames a second until the scene shows; gives the seconds that took.
+/// Steps at 60 a second, as the desktop's loop does, drawing after each round, until the scene shows;
+/// gives the seconds that took.
 double pacedUntilShowing(const std::string& sceneName) {
+    Director& director = *Director::getInstance();
+    FramePacer pacer(director.getAnimationInterval());
     const bench::Clock::time_point start = bench::Clock::now();
-    for (int frame = 1; !Harness::isShowing(sceneName); ++frame) {
-        Director::getInstance()->step();
-        Director::getInstance()->draw();
-        bench::finishDrawing();  // As a display would at the end of each frame.
-        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
+    for (bench::Clock::time_point last = start; !Harness::isShowing(sceneName);) {
+        const bench::Clock::time_point previous = std::exchange(last, bench::Clock::now());
+        const int steps = pacer.advance(std::chrono::duration<double>(last - previous).count());
+        for (int step = 0; step < steps && !Harness::isShowing(sceneName); ++step) director.step();
+        if (steps > 0) {
+            director.draw();
+            bench::finishDrawing();  // As a display would at the end of each frame.
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.secondsUntilNextStep()));
         if (bench::secondsSince(start) > 60) throw std::runtime_error("waited in vain for " + sceneName);
     }
     return bench::secondsSince(start);
@@ -170,9 +182,10 @@ struct FirstLaunch {
     double loading = 0;
 };
 
-/// Levels one after the other, each with its own pictures.
+/// Levels from all over the campaign, in turn: switches 20 and 200 lead to the same one.
 int levelOfSwitch(int number) {
-    return 1 + (number * 37) % kLevelCount;
+    constexpr int kLevels[] = {1, 19, 38, 56, 75, 93, 112, 130, 149, 184};
+    return kLevels[number % std::size(kLevels)];
 }
 
 void switchToLevel(int level) {
