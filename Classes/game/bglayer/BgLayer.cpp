@@ -44,6 +44,20 @@ Polyline stripAlong(const Polyline& path, float halfWidth) {
     return strip;
 }
 
+/// Strips one after the other, each with an even number of vertices, bridged by triangles of no area.
+Polyline joined(const std::vector<Polyline>& strips) {
+    Polyline all;
+    for (const Polyline& strip : strips) {
+        if (strip.empty()) continue;
+        if (!all.empty()) {
+            all.push_back(all.back());
+            all.push_back(strip.front());
+        }
+        all.insert(all.end(), strip.begin(), strip.end());
+    }
+    return all;
+}
+
 /// From 0 to pi.
 float angleBetween(Vec2 a, Vec2 b) {
     return std::acos(std::clamp(a.normalized().dot(b.normalized()), -1.0f, 1.0f));
@@ -97,9 +111,11 @@ Polyline BgLayer::tileAlong(const Polyline& strip, float tileLength, float first
     return texCoords;
 }
 
+// The paths' strips are joined into one, so that the road takes one draw call and its shadow another.
 void BgLayer::vectorToArray() {
-    m_PosArrays = m_ShadowPosArrays = m_RoadStrips;
-    m_TexCoordArrays = m_RoadTexCoords;
+    m_PosArrays = {joined(m_RoadStrips)};
+    m_ShadowPosArrays = m_PosArrays;
+    m_TexCoordArrays = {joined(m_RoadTexCoords)};
     for (Polyline& strip : m_ShadowPosArrays) {
         for (Vec2& vertex : strip) vertex += kShadowOffset;
         m_VertexCounts.push_back(static_cast<int>(strip.size()));
