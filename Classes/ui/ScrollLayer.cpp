@@ -26,6 +26,7 @@ Size visibleSize() {
 void ScrollLayer::onEnter() {
     Layer::onEnter();
     scheduleUpdate();
+    // A layer that enters again keeps its one listener: a second would move it twice for each drag.
     if (std::exchange(m_Listening, true)) return;
     addTouchListener({.swallow = true,
                       .onBegan = std::bind_front(&ScrollLayer::onTouchBegan, this),

@@ -18,6 +18,7 @@
 #include "shell/LayerOrderCtrl.h"
 #include "shell/SceneFlow.h"
 #include "shell/SpriteFactory.h"
+#include "shell/layout/CUIEdit.h"
 #include "shell/widgets/ReportButtonClick.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIDialogGameOption.h"
@@ -108,6 +109,9 @@ bool UIHomeScene::initUI() {
     addMenu(background);
     if (ADCall::getDevAdSwitch() != 0) addPromotionButton();
     addEdgeEffects();
+    // Nothing here is placed from the layout file; applying the empty group still brings the layout
+    // editor to this screen in a build that has it.
+    CUIEdit::updateEditableUI("UIHomeScene", this);
     return true;
 }
 
@@ -187,6 +191,7 @@ void UIHomeScene::moreGameCallback(Ref* sender, TouchEventType type) {
 void UIHomeScene::onColorBlindClicked(Ref* sender, ui::CheckBox::EventType event) {
     ReportButtonClick(sender);
     auto* options = Common::DataPool::get<Data_Option>();
+    if (!options) return;
     options->m_ColorBlindState.SetValue(event != ui::CheckBox::EventType::Selected);
     options->SaveColorBlindState();
 }
