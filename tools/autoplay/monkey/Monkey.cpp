@@ -21,6 +21,8 @@ namespace {
 
 /// A screen that stays the same for longer than this, in frames, is suspect.
 constexpr std::uint64_t kPatience = 10 * 60 * Harness::kFramesPerSecond;
+/// A wait that lets a level's chains roll into the hole.
+constexpr int kLongestWait = 90 * Harness::kFramesPerSecond;
 /// Back presses, a second apart, that may leave a suspect screen before it counts as a dead end.
 constexpr int kBackProbes = 5;
 
@@ -88,11 +90,18 @@ private:
             case Kind::Tap: touch(randomPoint(), randomPoint(), false); break;
             case Kind::TapButton: tapButton(); break;
             case Kind::Drag: touch(randomPoint(), randomPoint(), true); break;
-            case Kind::Wait: step(between(1, 2 * Harness::kFramesPerSecond)); break;
+            case Kind::Wait: wait(); break;
             case Kind::Back: key(KeyCode::Back); break;
             case Kind::Home: key(KeyCode::Home); break;
             case Kind::Background: switchToBackground(); break;
         }
+    }
+
+    /// Mostly a moment; now and then long enough for a level to run its course.
+    void wait() {
+        constexpr int kLongWaitOdds = 10;
+        step(between(0, kLongWaitOdds) == 0 ? between(1, kLongestWait)
+                                            : between(1, 2 * Harness::kFramesPerSecond));
     }
 
     void touch(Vec2 from, Vec2 to, bool moves) {
