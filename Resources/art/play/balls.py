@@ -1,5 +1,5 @@
 """The marbles of a chain, with their shadow, their thruster and the marks of items."""
-from math import pi
+from math import cos, pi
 
 from kit.filters import drop_shadow
 from kit.marble import marble
@@ -14,6 +14,7 @@ ROLL_FRAMES = 180
 TOWARDS_BOTTOM = pi / 2
 OVERLAY_ORDER = ("blue", "green", "orange", "purple", "red", "pink", "yellow")
 OVERLAY_FRAMES = 3
+SHADE = "#02060a"
 ITEM_SYMBOL_SCALE = 0.44  # Small enough that a ring of the marble's colour shows round the sign.
 
 
@@ -58,6 +59,21 @@ def bomb_ball():
     return casing + rim + mirrored(rivet(13, 0, 1.8)) + ember
 
 
+def shadow():
+    """A soft dark pool, wider than the marble, whose edge fades out along a raised cosine.
+
+    The game sets it 6 points down and to the left of its marble, so what shows of it is a crescent that
+    reaches from 17 to 40 points from its middle: dark where it meets the marble, and gone without an edge.
+    """
+    radius, core, darkest = 40, 0.5, 0.75
+    stops = [(0, SHADE, darkest)]
+    for step in range(9):
+        reach = core + (1 - core) * step / 8
+        falloff = (1 + cos(pi * step / 8)) / 2
+        stops.append((round(reach, 3), SHADE, round(darkest * falloff, 3)))
+    return circle(0, 0, radius, radial(stops))
+
+
 def pictures():
     for colour in GLASS:
         for step in range(ROLL_FRAMES):
@@ -71,8 +87,7 @@ def pictures():
             yield ball_frame(index * OVERLAY_FRAMES + step + 1, overlay(GLASS[colour], step), 72)
     for word, symbol in ITEM_SYMBOLS.items():
         yield ball_frame(f"item_{word}", place(symbol, scale=ITEM_SYMBOL_SCALE))
-    shade = radial([(0, "#02060a", 0.7), (0.66, "#02060a", 0.55), (1, "#02060a", 0)])
-    yield ball_frame("shadow", circle(0, 0, 30, shade), 60)
+    yield ball_frame("shadow", shadow(), 80)
     yield centred(BALL_ATLAS, "GameBattlescence_behind", 64, 64, thruster())
     yield centred(LEVEL_ATLAS, "effect_tongse_ball", 76, 76, charged_ring())
     yield centred(LEVEL_ATLAS, "effect_zhadan_ball", 50, 50, bomb_ball())

@@ -1,24 +1,45 @@
 """The boards of the options, help, revive, rating, unlock and exit dialogs."""
 from kit.lettering import engraved
-from kit.materials import star
+from kit.materials import gear, rivet, star
 from kit.package import frame
-from kit.palette import AMBER, CRIMSON, VIOLET
+from kit.palette import AMBER, CRIMSON, OLD_BRASS, VIOLET
 from kit.svg import place
 from ui.atlases import LEVEL, TITLE, centred
-from ui.boards import HEADROOM, board, panel, recess
+from ui.boards import board, panel, recess
 from ui.emblems import rekindled_lantern, sunburst
 from ui.ornaments import bar_fill, enamel_plate, groove, padlock
 
 
+# The options picture is filled by its frame, since the game writes the data version on the frame's
+# bottom rail, a tenth of the way in from the left and a twentieth of the way up.
+_OPTIONS_SIZE = (900, 520)
+_OPTIONS_BOARD = (896, 440)
+_VERSION_PLATE = (-360, 412, 94, 26)  # Middle, width and height, in board points.
+NIGHT_ENAMEL = ["#3a7a80", "#125058", "#0a3a42", "#062a32", "#021820"]
+
+
+def _version_plate():
+    """A dark enamel nameplate on the bottom rail, under the game's version label."""
+    x, y, width, height = _VERSION_PLATE
+    plate = enamel_plate(x - width / 2, y - height / 2, width, height, 8, NIGHT_ENAMEL, 3)
+    return plate + rivet(x - width / 2 - 7, y, 2.2) + rivet(x + width / 2 + 7, y, 2.2)
+
+
 def _options():
-    body = board(700, 380, "OPTIONS", ribbon_width=380)
+    width, height = _OPTIONS_BOARD
+    # Gears peep over the top rail from behind the ribbon's tails, clear of the close button.
+    cogs = ""
+    for side in (-1, 1):
+        cogs += gear(side * 214, 6, 30, 9, 0, OLD_BRASS, 0.3 + side * 0.1)
+        cogs += gear(side * 266, 0, 44, 12, 5, turn=side)
+    body = cogs + board(width, height, "OPTIONS", ribbon_width=380, trimmed=False)
     captions = (("Music",), ("Sound",), ("Colour-blind", "marbles"), ("Leader", "board"))
     for column, lines in enumerate(captions):
         x = -222 + column * 148
-        body += recess(x - 69, 100, 138, 224, 18)
-        top = 288 - (len(lines) - 1) * 12
+        body += recess(x - 69, 100, 138, 234, 18)
+        top = 292 - (len(lines) - 1) * 12
         body += "".join(engraved(words, x, top + row * 24, 22) for row, words in enumerate(lines))
-    return body
+    return body + _version_plate()
 
 
 def _revive(words, ribbon_width, trimmed):
@@ -58,7 +79,8 @@ def _exit():
 
 
 def pictures():
-    yield frame(TITLE, "Option_bg.png", 900, 520, place(_options(), 450, HEADROOM))
+    width, height = _OPTIONS_SIZE
+    yield frame(TITLE, "Option_bg.png", width, height, place(_options(), width / 2, height - _OPTIONS_BOARD[1]))
     lessons = board(810, 644, "HOW TO PLAY", ribbon_width=440)
     yield frame(TITLE, "Help_bg.png", 980, 820, place(lessons, 490, 105))
     countdown = groove(-203, 273, 406, 26)

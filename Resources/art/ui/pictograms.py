@@ -14,6 +14,22 @@ def _cut(outline):
     return path(outline, IVORY, fill_rule="evenodd")
 
 
+INK = "#2a1606"
+PIN_RED = linear(["#ff7a6a", "#e0302a", "#8a1010"], (0.2, 0, 0.8, 1))
+
+
+def _folded_map():
+    """A sheet folded in three, a dotted trail across it and a pin at its end: one piece, with no gaps."""
+    sheet = path("M-29-13L-10-20L10-13L29-20V17L10 24L-10 17L-29 24Z", IVORY)
+    # The middle leaf faces away from the light, and the creases are drawn, not cut.
+    middle = path("M-10-20L10-13V24L-10 17Z", INK, opacity=0.16)
+    creases = line("M-10-20V17M10-13V24", INK, 1.2, opacity=0.35)
+    trail = line("M-22 15C-16 6-8 14-2 6S6-4 10-7", INK, 2.6, stroke_dasharray="0.1 5.2", opacity=0.8)
+    head = "M16 0C11-6 8-10 8-14A8 8 0 1 1 24-14C24-10 21-6 16 0Z"
+    pin = path(head, PIN_RED) + circle(16, -14, 3, "#fff4d4") + line(head, INK, 1.2, opacity=0.6)
+    return place(sheet + middle + creases + trail + pin, scale=1.12)
+
+
 _ARROW = _solid([(-27, -9), (0, -9), (0, -26), (31, 0), (0, 26), (0, 9), (-27, 9)])
 
 _SHAPES = {
@@ -26,7 +42,7 @@ _SHAPES = {
     "back": place(_ARROW, scale=(-1, 1)),
     "left": line("M8-21L-13 0L8 21", IVORY, 14),
     "right": line("M-8-21L13 0L-8 21", IVORY, 14),
-    "map": _cut("M-27-16L-11-22V17L-27 23ZM-7.5-22L7.5-16V23L-7.5 17ZM11-16L27-22V17L11 23Z"),
+    "map": _folded_map(),
     "close": line("M-16-16L16 16M16-16L-16 16", IVORY, 13),
     "music": (
         _cut("M-13-20L22-28V14H16V-14L-7-9V20H-13Z") + circle(-17, 19, 10, IVORY) + circle(12, 13, 10, IVORY)
