@@ -3,9 +3,15 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Processes.h"
 #include "engine/core/Console.h"
@@ -103,20 +109,73 @@ TEST(AutoplayJobsTest, AJobThatFailsThrowsOrCrashesFailsTheRun) {
     }
 }
 
-TEST(AutoplayJobsTest, RowsComeInTheOrderOfTheJobsInAnEmptyFolderEach) {
-    const auto job = [](int row, int delay) {
-        return Job{std::to_string(row), [=](const std::string& folder) {
-                       std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-                       std::printf("%d %zu\n", row,
-                                   std::distance(std::filesystem::directory_iterator(folder),
-                                                 std::filesystem::directory_iterator()));
-                       return true;
-                   }};
-    };
+/// Prints the job's folder, whether it is empty, and then its row.
+Job folderJob(int row, int delay, bool crashes = false) {
+    return Job{std::to_string(row), [=](const std::string& folder) {
+                   std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+                   std::printf("%s %d %d\n", folder.c_str(), std::filesystem::is_empty(folder), row);
+                   std::fflush(stdout);
+                   if (crashes) std::raise(SIGKILL);
+                   return true;
+               }};
+}
+
+struct Row {
+    std::string folder;
+    int empty = 0;
+    int row = 0;
+};
+
+std::vector<Row> readRows(const std::string& output) {
+    std::istringstream lines(output);
+    std::vector<Row> rows;
+    for (Row row; lines >> row.folder >> row.empty >> row.row;) rows.push_back(row);
+    return rows;
+}
+
+TEST(AutoplayJobsTest, RowsComeInTheOrderOfTheJobsInAnEmptyFolderEachThatIsRemovedAfterwards) {
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(runInProcesses({job(1, 300), job(2, 0), job(3, 100)}, 3));
-    // The work's output is kept in its folder until its turn.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1 1\n2 1\n3 1\n");
+    const bool succeeded = runInProcesses({folderJob(1, 300), folderJob(2, 0, true), folderJob(3, 100)}, 3);
+    const std::vector<Row> rows = readRows(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(succeeded);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(rows[index].row, index + 1);
+        EXPECT_EQ(rows[index].empty, 1);
+        EXPECT_FALSE(std::filesystem::exists(rows[index].folder)) << rows[index].folder;
+    }
+}
+
+TEST(AutoplayJobsTest, AStoppedRunEndsItsJobsAndRemovesTheirFolders) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t runner = fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        // The jobs tell their folders through the pipe, then wait for the stop.
+        dup2(pipeEnds[1], STDERR_FILENO);
+        const auto waiting = [](const std::string& folder) {
+            std::fprintf(stderr, "%s\n", folder.c_str());
+            std::fflush(stderr);
+            std::this_thread::sleep_for(std::chrono::minutes(1));
+            return true;
+        };
+        runInProcesses({{"a", waiting}, {"b", waiting}}, 2);
+        _exit(EXIT_SUCCESS);
+    }
+    close(pipeEnds[1]);
+    FILE* told = fdopen(pipeEnds[0], "r");
+    std::vector<std::string> folders;
+    char line[4096];
+    while (folders.size() < 2 && std::fgets(line, sizeof line, told))
+        folders.emplace_back(line, std::strcspn(line, "\n"));
+    ASSERT_EQ(folders.size(), 2u);
+    kill(runner, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(runner, &status, 0), runner);
+    std::fclose(told);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    for (const std::string& folder : folders) EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 TEST(AutoplayRunTest, TheSameArgumentsGiveTheSameRows) {
