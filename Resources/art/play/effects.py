@@ -4,7 +4,7 @@ from math import degrees, pi, sin
 
 from kit.materials import gear_outline, glow, halo, sparkle, star_points
 from kit.package import frame, single
-from kit.palette import GLASS, Glass, ramp
+from kit.palette import GLASS, Glass, mix, ramp
 from kit.svg import (
     around, circle, ellipse, group, line, linear, path, place, polar, polygon, radial, rect, ring,
 )
@@ -118,41 +118,79 @@ def colour_whirl(progress):
     return faded + flash(30, GOLD, progress) + glitter(46, colours, progress, 2)
 
 
-def _tongue(length, width, bend, hot, colour):
-    """One lick of flame: a round foot at the origin and a tip at (length, bend), which it curls towards."""
-    def at(share, across):
-        return f"{length * share:.1f} {across + bend * share * share:.1f}"
+# The end fire's layers, from the outside in: length, half width at the foot, tips, and the colours
+# of its foot and its tips. Under additive light the layers sum, so the outer ones are deep and carry
+# no blue, and the middle comes out orange and yellow rather than white.
+_FIRE_LAYERS = (
+    (104, 23, 5, "#f04e08", "#a81c02"),
+    (80, 17, 4, "#ff8410", "#d84006"),
+    (54, 11, 3, "#ffbc30", "#ff7a10"),
+    (30, 6.5, 2, "#ffe070", "#ffb028"),
+)
 
-    outline = (
-        f"M0 {-width:.1f}C{at(0.35, -width)} {at(0.62, -width * 0.3)} {at(1, 0)}"
-        f"C{at(0.62, width * 0.3)} {at(0.35, width)} 0 {width:.1f}"
-        f"A{width:.1f} {width:.1f} 0 0 1 0 {-width:.1f}Z"
-    )
-    return path(outline, linear([(0, hot), (0.4, colour), (1, colour, 0)], (0, 0, 1, 0)))
+
+def _wave(phase, speed, offset):
+    """A sway from -1 to 1 that comes back to its start when `phase` does, as `speed` is whole."""
+    return sin(2 * pi * (phase * speed + offset))
+
+
+def _flame_sheet(phase, length, width, tips, foot, tip, seed):
+    """A flame's silhouette: a round foot at the origin, and tips towards +x, tallest in the middle,
+    that flicker and sway each at its own pace."""
+    chance = random.Random(seed)
+    crest = []  # The tips from the -y side to the +y side, with the valley after each.
+    for index in range(tips):
+        side = 2 * (index + 0.5) / tips - 1
+        flicker, sway, dip = (chance.random() for _ in range(3))
+        reach = length * (1 - 0.45 * abs(side)) * (0.8 + 0.2 * _wave(phase, 1 + index % 2, flicker))
+        across = width * (0.7 * side + 0.22 * _wave(phase, 1, sway) * reach / length)
+        crest.append([reach, across, length * (0.24 + 0.06 * _wave(phase, 1, dip))])
+    outline = f"M0 {width:.1f}A{width * 0.6:.1f} {width:.1f} 0 0 1 0 {-width:.1f}"
+    start_x, start_y = 0.0, -width
+    for index, (reach, across, depth) in enumerate(crest):
+        last = index == tips - 1
+        end_x, end_y = (0.0, width) if last else (depth, (across + crest[index + 1][1]) / 2)
+        outline += (
+            f"C{start_x + (reach - start_x) * 0.4:.1f} {start_y * 1.05:.1f} "
+            f"{reach * 0.8:.1f} {across - width * 0.12:.1f} {reach:.1f} {across:.1f}"
+            f"C{reach * 0.72:.1f} {across + width * 0.06:.1f} "
+            f"{end_x + (reach - end_x) * 0.3:.1f} {end_y:.1f} {end_x:.1f} {end_y:.1f}"
+        )
+        start_x, start_y = end_x, end_y
+    paint = linear([(0, foot), (0.4, mix(foot, tip, 0.5)), (0.85, tip, 0.9), (1, tip, 0.2)],
+                   (-width * 0.6, 0, length * 1.05, 0), user_space=True)
+    return path(outline + "Z", paint)
+
+
+def _flakes(phase, length, count, colour, seed):
+    """Scraps of flame that break off the tips, rise and go out."""
+    drawn = ""
+    for index, (direction, reach, size) in enumerate(scatter(count, seed)):
+        age = (phase + index / count) % 1
+        x = length * (0.62 + 0.5 * age * reach)
+        y = (direction - pi) * 5 + 4 * _wave(phase, 1, index / count)
+        scrap = place(path("M0-1C4-1 8-0.4 12 0C8 0.4 4 1 0 1A1 1 0 0 1 0-1Z", colour), x, y,
+                      (size * 1.3, size * 3.2 * (1 - age)))
+        drawn += group(scrap, opacity=f"{min(1, 4 * age) * (1 - age):.2f}")
+    return drawn
 
 
 def flames(phase):
-    """Fire licking towards +x from the origin; `phase` runs from 0 to 1 and loops.
+    """Fire licking towards +x from the origin; `phase` runs from 0 to 1 and loops without a seam.
 
-    It is drawn with additive light, so only bright paint shows: the tongues cool from white-yellow at
-    their foot to red at their tips, and each one rises, stretches and dies in turn.
+    It is drawn with additive light, so dark paint adds almost nothing: nested sheets of flame, deep
+    red outside and yellow within, each with tips that flicker at their own pace; scraps that break off
+    and rise; and embers.
     """
-    drawn = ellipse(20, 0, 58, 34, halo("#ff5010", 0.7))
-    for index, (_, reach, size) in enumerate(scatter(22, 4)):
-        age = (phase + index * 0.382) % 1
-        side = (index % 7 - 3) * 6.5 * (1 - age * 0.5) + 5 * sin(2 * pi * (age + index / 5))
-        colour = ramp(["#ffd060", "#ff8a1c", "#f04810", "#b01c06"], age)
-        length = (26 + 46 * reach) * (0.55 + 0.6 * age) * (0.7 + 0.3 * size)
-        width = (5 + 4 * size) * (1 - 0.5 * age)
-        bend = 16 * sin(2 * pi * (age * 1.5 + index / 4))
-        lick = place(_tongue(length, width, bend, "#fff6d0", colour), age * 34 * reach, side, 1, side * 1.2)
-        drawn += group(lick, opacity=sin(pi * min(1, age * 1.15)) ** 0.6)
+    drawn = ellipse(22, 0, 48, 32, halo("#e03c08", 0.5))
+    drawn += _flakes(phase, 96, 5, "#e84a0a", 11)
+    for index, (length, width, tips, foot, tip) in enumerate(_FIRE_LAYERS):
+        drawn += place(_flame_sheet(phase, length, width, tips, foot, tip, index + 3), 10 + index * 2)
     for index, (direction, reach, _) in enumerate(scatter(9, 6)):
         age = (phase * 2 + index / 9) % 1
         x, y = 14 + 96 * age * reach, (direction - pi) * 9 + 6 * sin(2 * pi * (age + index / 3))
-        drawn += glow(x, y, 4.5 * (1 - age), "#ffc040", 1 - age) + circle(x, y, 1.2 * (1 - age), "#fff8e0")
-    core = radial([(0, "#ffffff"), (0.4, "#fff0a0", 0.9), (1, "#ffb030", 0)])
-    return drawn + ellipse(10, 0, 26, 15, core)
+        drawn += glow(x, y, 4.5 * (1 - age), "#ffb030", 1 - age) + circle(x, y, 1.2 * (1 - age), "#fff0c0")
+    return drawn
 
 
 def corona(phase):
