@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "Processes.h"
 #include "data/Globals.h"
 #include "engine/core/Console.h"
 #include "monkey/Monkey.h"
+#include "monkey/Screens.h"
 #include "player/Campaign.h"
 #include "player/Run.h"
 #include "tour/Tour.h"
@@ -30,6 +33,7 @@ struct Options {
     std::string tour;
     std::string size = "1365x768";
     std::uint64_t monkeyEvents = 0;
+    std::vector<std::string> reach;
 };
 
 std::vector<int> readLevels(const std::vector<std::string>& ranges) {
@@ -94,16 +98,27 @@ Job tourJob(const Options& options) {
         }};
 }
 
+/// Prints how often each screen came into view, and fails if one of those that it must reach did not.
+bool reportReach(const MonkeyReport& report, const Options& options, std::uint32_t seed) {
+    std::printf("seed %u: %llu events, %llu frames, %d prepared saves\n", seed,
+                static_cast<unsigned long long>(report.events),
+                static_cast<unsigned long long>(report.frames), report.preparedSaves);
+    const std::span<const ScreenKind> kinds = screenKinds();
+    bool reachedAll = true;
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        std::printf("  %-9s %7d  %s\n", kinds[index].key, report.reached[index], kinds[index].what);
+        if (report.reached[index] == 0 && std::ranges::count(options.reach, kinds[index].key) > 0) {
+            std::fprintf(stderr, "seed %u never reached %s\n", seed, kinds[index].what);
+            reachedAll = false;
+        }
+    }
+    return reachedAll;
+}
+
 Job monkeyJob(const Options& options, std::uint32_t seed) {
     return {format("monkey, seed %u", seed), [=](const std::string& saveFolder) {
                 const Harness game({.saveFolder = saveFolder, .seed = seed});
-                const MonkeyReport report = runMonkey(options.monkeyEvents, seed);
-                std::printf("seed %u: %llu events, %llu frames, %zu screens\n", seed,
-                            static_cast<unsigned long long>(report.events),
-                            static_cast<unsigned long long>(report.frames), report.screens.size());
-                for (const auto& [screen, visits] : report.screens)
-                    std::printf("  %6d  %s\n", visits, screen.c_str());
-                return true;
+                return reportReach(runMonkey(options.monkeyEvents, seed, game.host()), options, seed);
             }};
 }
 
@@ -161,6 +176,12 @@ int main(int argc, char** argv) {
         .add_option("--monkey", options.monkeyEvents,
                     "Send this many random touches, keys and switches instead")
         ->excludes("--levels", campaign, tour);
+    std::vector<std::string> screenKeys;
+    for (const ScreenKind& kind : screenKinds()) screenKeys.emplace_back(kind.key);
+    flags.add_option("--reach", options.reach, "Screens that the random input must reach, such as win,loss")
+        ->delimiter(',')
+        ->check(CLI::IsMember(screenKeys))
+        ->needs("--monkey");
     CLI11_PARSE(flags, argc, argv);
     try {
         return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;

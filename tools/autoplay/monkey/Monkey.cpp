@@ -1,19 +1,25 @@
 #include "monkey/Monkey.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "data/Level.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "game/GameState.h"
 #include "harness/Harness.h"
+#include "monkey/Progress.h"
+#include "monkey/Screens.h"
+#include "player/Player.h"
 
 using namespace vorla;
 
@@ -25,57 +31,80 @@ constexpr std::uint64_t kPatience = 10 * 60 * Harness::kFramesPerSecond;
 constexpr int kLongestWait = 90 * Harness::kFramesPerSecond;
 /// Back presses, a second apart, that may leave a suspect screen before it counts as a dead end.
 constexpr int kBackProbes = 5;
+/// Events in a stretch.
+constexpr int kShortestStretch = 100;
+constexpr int kLongestStretch = 600;
+/// How often the screens are looked at during a wait, in frames: often enough to see a short panel.
+constexpr int kLookEvery = 10;
 
 enum class Kind { Tap, TapButton, Drag, Wait, Back, Home, Background };
 
-/// Weights of the kinds, in the order above. Buttons are aimed at, since random points rarely hit one.
-constexpr double kWeights[] = {30, 34, 15, 15, 3, 1.5, 1.5};
+/// Weights of the kinds, in the order above. Touchable widgets are aimed at, since random points rarely
+/// hit one.
+constexpr double kWanderingWeights[] = {30, 34, 15, 15, 3, 1.5, 1.5};
+/// On the way to a level that is to be won or lost.
+constexpr double kHeadingWeights[] = {10, 70, 5, 10, 3, 1, 1};
+/// In a level that is being won or lost: mostly waits, in which the chains roll and the player aims, and
+/// seldom anything that pauses.
+constexpr double kPlayingWeights[] = {2, 1, 1, 95, 0.3, 0.2, 0.5};
 
-void collectLayers(Node& node, const std::string& sceneName, std::string& names) {
-    if (!node.isVisible()) return;
-    if (dynamic_cast<Layer*>(&node) && !node.getName().empty() && node.getName() != sceneName)
-        names += " " + node.getName();
-    for (Node* child : node.getChildren()) collectLayers(*child, sceneName, names);
-}
+/// What a stretch is for.
+enum class Plan { Wander, Win, Lose };
 
-/// The scene, its open layers, and in a level its state: a change in any of them is progress.
-std::string describeScreen() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return "(no scene)";
-    std::string description = scene->getName();
-    collectLayers(*scene, scene->getName(), description);
-    if (scene->getName() == "GameScene") description += format(" state %d", static_cast<int>(gameState));
-    return description;
-}
-
-struct Button {
+struct Target {
     Node* node;
     const Node* layer;  ///< The nearest layer that holds it.
 };
 
-/// The visible buttons whose middle is on the screen, from the back to the front.
-std::vector<Button> visibleButtons() {
+/// The visible widgets that take touches and whose middle is on the screen, from the back to the front,
+/// as a finger finds buttons, switches and pages.
+std::vector<Target> touchableWidgets() {
     const Rect screen{{}, Director::getInstance()->getWinSize()};
-    std::vector<Button> buttons;
+    std::vector<Target> targets;
     const std::function<void(Node&, const Node*)> walk = [&](Node& node, const Node* layer) {
         if (!node.isVisible()) return;
         if (dynamic_cast<Layer*>(&node)) layer = &node;
-        if (dynamic_cast<ui::Button*>(&node) && screen.contains(Harness::centerOf(node)))
-            buttons.push_back({&node, layer});
+        const auto* widget = dynamic_cast<ui::Widget*>(&node);
+        if (widget && widget->isTouchEnabled() && screen.contains(Harness::centerOf(node)))
+            targets.push_back({&node, layer});
         for (Node* child : node.getChildren()) walk(*child, layer);
     };
     if (Scene* scene = Director::getInstance()->getRunningScene()) walk(*scene, scene);
-    return buttons;
+    return targets;
+}
+
+/// The start button, a chapter that is open, or a level card without a lock: what a player who wants
+/// to play looks for.
+bool leadsTowardLevel(const Node& widget) {
+    const std::string& name = widget.getName();
+    if (name == "btn_T_play") return true;
+    if (name == "levelBtn") return !widget.getChildByName("lockSprite");
+    // An open chapter is named by its first and last levels.
+    int first = 0, last = 0;
+    char rest = 0;
+    return std::sscanf(name.c_str(), "%d_%d%c", &first, &last, &rest) == 2;
+}
+
+bool isPlaying() {
+    return Harness::isShowing("GameScene") && GameScene::shared() &&
+           (gameState == GameState::RouteFlash || gameState == GameState::Playing);
 }
 
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed) : m_Random(seed) {}
+    Monkey(std::uint32_t seed, RecordingHost& host) : m_Random(seed), m_Host(host) {
+        m_Report.reached.resize(screenKinds().size());
+    }
 
     MonkeyReport run(std::uint64_t events) {
         noteScreen();
         for (; m_Report.events < events; ++m_Report.events) {
-            send(static_cast<Kind>(m_Kinds(m_Random)));
+            if (--m_StretchLeft <= 0) startStretch();
+            if (m_Progress && Harness::isShowing("UIHomeScene") && hasChapterList()) {
+                prepareProgress(*std::exchange(m_Progress, std::nullopt), m_Random);
+                ++m_Report.preparedSaves;
+            }
+            send(chooseKind());
             if (noteScreen()) continue;
             if (m_Report.frames - m_ChangedAt > kPatience && !backLeaves())
                 throw std::runtime_error("dead end after " + std::to_string(m_Report.events) +
@@ -85,10 +114,30 @@ public:
     }
 
 private:
+    void startStretch() {
+        m_StretchLeft = between(kShortestStretch, kLongestStretch);
+        m_Plan = static_cast<Plan>(between(0, 2));
+        // A revive is offered only while the host has a video ready.
+        const bool videoReady = m_Plan == Plan::Lose || between(0, 1) == 0;
+        m_Host.answer("canPlayVideo", videoReady ? 1 : 0);
+        m_Progress.reset();
+        if (between(0, 1) == 0) m_Progress = static_cast<Progress>(between(0, 3));
+    }
+
+    Kind chooseKind() {
+        // While a bar fills, there is little else to do.
+        constexpr int kWaitWhileLoadingOdds = 5;
+        if (m_Loading && between(0, kWaitWhileLoadingOdds) > 0) return Kind::Wait;
+        if (m_Plan == Plan::Wander) return static_cast<Kind>(m_WanderingKinds(m_Random));
+        return static_cast<Kind>(isPlaying() ? m_PlayingKinds(m_Random) : m_HeadingKinds(m_Random));
+    }
+
+    static bool hasChapterList() { return !Level::getInstance()->m_MapChapterInfo.empty(); }
+
     void send(Kind kind) {
         switch (kind) {
             case Kind::Tap: touch(randomPoint(), randomPoint(), false); break;
-            case Kind::TapButton: tapButton(); break;
+            case Kind::TapButton: tapWidget(); break;
             case Kind::Drag: touch(randomPoint(), randomPoint(), true); break;
             case Kind::Wait: wait(); break;
             case Kind::Back: key(KeyCode::Back); break;
@@ -100,12 +149,14 @@ private:
     /// Mostly a moment; now and then long enough for a level to run its course.
     void wait() {
         constexpr int kLongWaitOdds = 10;
-        step(between(0, kLongWaitOdds) == 0 ? between(1, kLongestWait)
-                                            : between(1, 2 * Harness::kFramesPerSecond));
+        const bool mayBeLong = m_Plan == Plan::Wander || isPlaying();
+        step(mayBeLong && between(0, kLongWaitOdds) == 0 ? between(1, kLongestWait)
+                                                         : between(1, 2 * Harness::kFramesPerSecond));
     }
 
     void touch(Vec2 from, Vec2 to, bool moves) {
         EventDispatcher* input = EventDispatcher::getInstance();
+        m_Touching = true;
         input->dispatchTouch(TouchPhase::Began, from);
         step(between(0, 3));
         if (moves) {
@@ -119,25 +170,37 @@ private:
         }
         // Now and then the host takes a touch away instead of ending it.
         input->dispatchTouch(between(0, 20) == 0 ? TouchPhase::Cancelled : TouchPhase::Ended, to);
+        m_Touching = false;
         step(1);
     }
 
-    /// Half the time one of the front layer's buttons, since a dialog in front takes every touch.
-    void tapButton() {
-        std::vector<Button> buttons = visibleButtons();
-        if (buttons.empty()) return touch(randomPoint(), {}, false);
-        if (between(0, 1) == 0) {
-            const Node* front = buttons.back().layer;
-            std::erase_if(buttons, [&](const Button& button) { return button.layer != front; });
+    /// Often one in the front layer, since a dialog in front takes every touch. On the way to a level,
+    /// mostly one that leads on, wherever it lies, and otherwise one in the front layer.
+    void tapWidget() {
+        std::vector<Target> targets = touchableWidgets();
+        if (targets.empty()) return touch(randomPoint(), {}, false);
+        std::vector<Target> ways;
+        if (m_Plan != Plan::Wander && between(0, 3) > 0)
+            std::ranges::copy_if(targets, std::back_inserter(ways),
+                                 [](const Target& target) { return leadsTowardLevel(*target.node); });
+        if (!ways.empty()) {
+            targets = std::move(ways);
+        } else if (m_Plan != Plan::Wander || between(0, 1) == 0) {
+            const Node* front = targets.back().layer;
+            std::erase_if(targets, [&](const Target& target) { return target.layer != front; });
         }
-        const Node& button = *buttons[static_cast<std::size_t>(between(0, int(buttons.size()) - 1))].node;
-        const Vec2 center = Harness::centerOf(button);
+        const Node& target = *targets[static_cast<std::size_t>(between(0, int(targets.size()) - 1))].node;
+        const Vec2 center = Harness::centerOf(target);
         touch(center, center, false);
     }
 
     void key(KeyCode code) {
         EventDispatcher::getInstance()->dispatchKey(code);
         step(1);
+        // The title screen asks the host, which shows the question itself.
+        const std::size_t questions = m_Host.callsOf("openQuitAlert").size();
+        m_Report.reached[quitQuestion()] += static_cast<int>(questions - m_QuitQuestions);
+        m_QuitQuestions = questions;
     }
 
     void switchToBackground() {
@@ -159,22 +222,45 @@ private:
 
     /// True if the screen changed.
     bool noteScreen() {
+        noteShown();
         std::string screen = describeScreen();
         if (screen == m_Screen) return false;
         m_Screen = std::move(screen);
         m_Loading = m_Screen.find(" UILoading") != std::string::npos;
-        ++m_Report.screens[m_Screen];
         m_ChangedAt = m_Report.frames;
         return true;
+    }
+
+    /// Counts each screen that has come into view since the last look.
+    void noteShown() {
+        const ShownScreens shown = shownScreens();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            if (shown[index] && !m_Shown[index]) ++m_Report.reached[index];
+        }
+        m_Shown = shown;
     }
 
     void step(int frames) {
         for (; frames > 0; --frames) {
             if (Director::getInstance()->isAnimating()) ++m_Report.frames;
+            if (m_Plan == Plan::Win && !m_Touching) aim();
             Harness::step();
+            if (m_Report.frames % kLookEvery == 0) noteShown();
             // Pictures load on another thread, which needs real time.
             if (m_Loading) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
+    }
+
+    /// Lets the expert player act in the level being played; it needs to watch every frame.
+    void aim() {
+        const GameScene* scene = GameScene::shared();
+        if (!scene || !Harness::isShowing("GameScene")) {
+            m_Player.reset();
+            return;
+        }
+        if (!m_Player || m_PlayerScene != scene) m_Player.emplace(*scene, Skill::Expert, m_Random());
+        m_PlayerScene = scene;
+        m_Player->act();
     }
 
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(m_Random); }
@@ -186,15 +272,29 @@ private:
     }
 
     std::mt19937 m_Random;
-    std::discrete_distribution<int> m_Kinds{std::begin(kWeights), std::end(kWeights)};
+    RecordingHost& m_Host;
+    std::discrete_distribution<int> m_WanderingKinds{std::begin(kWanderingWeights),
+                                                     std::end(kWanderingWeights)};
+    std::discrete_distribution<int> m_HeadingKinds{std::begin(kHeadingWeights), std::end(kHeadingWeights)};
+    std::discrete_distribution<int> m_PlayingKinds{std::begin(kPlayingWeights), std::end(kPlayingWeights)};
     MonkeyReport m_Report;
+
+    int m_StretchLeft = 0;
+    Plan m_Plan = Plan::Wander;
+    std::optional<Progress> m_Progress;  ///< To be written when the title screen next shows.
+    std::optional<Player> m_Player;
+    const GameScene* m_PlayerScene = nullptr;
+
     std::string m_Screen;
+    ShownScreens m_Shown;
+    std::size_t m_QuitQuestions = 0;
     std::uint64_t m_ChangedAt = 0;
     bool m_Loading = false;
+    bool m_Touching = false;
 };
 
 }  // namespace
 
-MonkeyReport runMonkey(std::uint64_t events, std::uint32_t seed) {
-    return Monkey(seed).run(events);
+MonkeyReport runMonkey(std::uint64_t events, std::uint32_t seed, RecordingHost& host) {
+    return Monkey(seed, host).run(events);
 }
