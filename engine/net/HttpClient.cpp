@@ -1,33 +1,77 @@
 #include "engine/net/HttpClient.h"
 
+#include <cstdlib>
+
 #include "engine/core/Scheduler.h"
 #include "engine/net/Transfer.h"
 
 namespace vorla {
 
 HttpClient* HttpClient::getInstance() {
-    static auto* instance = new HttpClient;
+    static HttpClient* const instance = [] {
+        // libcurl and its TLS library clean up at exit too; set up first, they do so after this.
+        Transfer::initialise();
+        std::atexit([] { instance->shutdown(); });
+        return new HttpClient;
+    }();
     return instance;
 }
 
 void HttpClient::send(HttpRequest request) {
+    if (*m_Stopped) return;
     m_Queue.post([this, request = std::move(request)] { perform(request); });
 }
 
 void HttpClient::sendImmediate(HttpRequest request) {
-    std::thread([this, request = std::move(request)] { perform(request); }).detach();
+    const std::lock_guard lock(m_ThreadsMutex);
+    if (*m_Stopped) return;
+    joinFinished();
+    // The thread starts only once it has been listed, so it always finds its own entry.
+    Immediate& entry = m_Immediate.emplace_back();
+    entry.thread = std::thread([this, &entry, request = std::move(request)] {
+        perform(request);
+        const std::lock_guard lock(m_ThreadsMutex);
+        entry.finished = true;
+    });
+}
+
+void HttpClient::shutdown() {
+    std::list<Immediate> running;
+    {
+        const std::lock_guard lock(m_ThreadsMutex);
+        *m_Stopped = true;
+        running.splice(running.end(), m_Immediate);
+    }
+    for (Immediate& entry : running) {
+        if (entry.thread.joinable()) entry.thread.join();
+    }
+    m_Queue.waitUntilIdle();
+}
+
+void HttpClient::joinFinished() {
+    m_Immediate.remove_if([](Immediate& entry) {
+        if (!entry.finished) return false;
+        entry.thread.join();
+        return true;
+    });
 }
 
 void HttpClient::perform(const HttpRequest& request) {
+    const std::shared_ptr<std::atomic<bool>> stopped = m_Stopped;
+    if (*stopped) return;
+
     HttpResponse response{request};
-    const auto append = [&](std::string_view piece) {
-        return response.body.append(piece).size() <= HttpRequest::kSizeLimit;
-    };
-    const Transfer::Result result = Transfer{request.url, append}.perform();
+    Transfer transfer{request.url, [&](std::string_view piece) {
+                          return response.body.append(piece).size() <= HttpRequest::kSizeLimit;
+                      }};
+    transfer.cancelled = [&] { return stopped->load(); };
+    const Transfer::Result result = transfer.perform();
+    if (*stopped) return;
+
     response.succeeded = static_cast<bool>(result);
     response.error = result.error;
-    Scheduler::getInstance()->performInMainThread([this, response = std::move(response)] {
-        if (response.request.completion) response.request.completion(this, &response);
+    Scheduler::getInstance()->performInMainThread([this, stopped, response = std::move(response)] {
+        if (!*stopped && response.request.completion) response.request.completion(this, &response);
     });
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/Worker.h"
 
@@ -29,18 +34,44 @@ struct HttpResponse {
 
 /// Performs requests in the background, under the rules of `Transfer`. Any thread may send; every
 /// completion runs on the main thread.
+///
+/// The client owns every thread it starts. Once it shuts down, no thread of its own is left running,
+/// no completion runs and nothing sent afterwards goes out. The shared client is never destroyed, so
+/// that a late call from another thread still finds it, and shuts down when the process ends, before
+/// libcurl cleans up.
 class HttpClient {
 public:
     static HttpClient* getInstance();
+
+    HttpClient() = default;
+    ~HttpClient() { shutdown(); }
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     /// After the requests queued before it.
     void send(HttpRequest request);
     /// On a thread of its own.
     void sendImmediate(HttpRequest request);
 
-private:
-    void perform(const HttpRequest& request);
+    /// Ends the transfers under way, waits for their threads, and drops every completion still to
+    /// come. Any thread may call it, more than once.
+    void shutdown();
 
+private:
+    struct Immediate {
+        std::thread thread;
+        bool finished = false;
+    };
+
+    void perform(const HttpRequest& request);
+    /// Under the lock.
+    void joinFinished();
+
+    /// Shared with the completions that wait on the main thread, which may outlive the client.
+    const std::shared_ptr<std::atomic<bool>> m_Stopped = std::make_shared<std::atomic<bool>>(false);
+    std::mutex m_ThreadsMutex;
+    std::list<Immediate> m_Immediate;
+    /// Last, so that it stops before what its jobs use.
     Worker m_Queue;
 };
 

@@ -11,13 +11,26 @@ constexpr char kProtocols[] = "http,https";
 constexpr long kMaxRedirects = 10;
 constexpr long kStallSeconds = 5;
 
-std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer) {
-    return static_cast<const Transfer*>(transfer)->onData({data, size * count}) ? size * count : 0;
+bool isCancelled(const Transfer& transfer) {
+    return transfer.cancelled && transfer.cancelled();
 }
 
-int reportProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-    if (received > 0) static_cast<const Transfer*>(transfer)->onProgress(total, received);
+std::size_t receive(char* data, std::size_t size, std::size_t count, void* opaque) {
+    const auto& transfer = *static_cast<const Transfer*>(opaque);
+    return !isCancelled(transfer) && transfer.onData({data, size * count}) ? size * count : 0;
+}
+
+/// libcurl calls it also while it waits, which is what lets a cancelled transfer end on a silent line.
+int reportProgress(void* opaque, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    const auto& transfer = *static_cast<const Transfer*>(opaque);
+    if (isCancelled(transfer)) return 1;
+    if (received > 0 && transfer.onProgress) transfer.onProgress(total, received);
     return 0;
+}
+
+CURLcode initialiseOnce() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return started;
 }
 
 /// File names may hold spaces, which libcurl refuses in an address.
@@ -28,9 +41,12 @@ std::string withEscapedSpaces(std::string url) {
 
 }  // namespace
 
+void Transfer::initialise() {
+    initialiseOnce();
+}
+
 Transfer::Result Transfer::perform() const {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const CHandle<CURL, curl_easy_cleanup> handle(started == CURLE_OK ? curl_easy_init() : nullptr);
+    const CHandle<CURL, curl_easy_cleanup> handle(initialiseOnce() == CURLE_OK ? curl_easy_init() : nullptr);
     CURLcode code = handle ? CURLE_OK : CURLE_FAILED_INIT;
     const auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK) code = curl_easy_setopt(handle.get(), option, value);
@@ -51,7 +67,7 @@ Transfer::Result Transfer::perform() const {
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_XFERINFOFUNCTION, reportProgress);
     set(CURLOPT_XFERINFODATA, this);
-    set(CURLOPT_NOPROGRESS, onProgress ? 0L : 1L);
+    set(CURLOPT_NOPROGRESS, onProgress || cancelled ? 0L : 1L);
 
     if (code == CURLE_OK) code = curl_easy_perform(handle.get());
     return {code, code == CURLE_OK ? "" : curl_easy_strerror(code)};

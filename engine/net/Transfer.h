@@ -26,8 +26,14 @@ struct Transfer {
     std::function<void(double total, double received)> onProgress;
     std::int64_t resumeFrom = 0;
     int connectTimeoutSeconds = 8;
+    /// Asked at least once a second; true ends the transfer as a failure. May be empty.
+    std::function<bool()> cancelled;
 
     Result perform() const;
+
+    /// Sets libcurl up for the process, as the first transfer would. What must shut down before
+    /// libcurl cleans up at exit calls it before it arranges for that.
+    static void initialise();
 };
 
 }  // namespace vorla

@@ -64,18 +64,32 @@ public:
     }
 
     /// An address at which nothing listens.
-    static std::string refusingUrl() {
-        // A port that is bound but not listening refuses connections. The socket stays open for the
-        // rest of the process, so that nothing else takes the port.
+    static std::string refusingUrl() { return urlOf(boundSocket()); }
+
+    /// An address that takes connections and never answers.
+    static std::string silentUrl() {
+        const int socket = boundSocket();
+        ::listen(socket, SOMAXCONN);
+        return urlOf(socket);
+    }
+
+private:
+    /// A socket bound to a free port of the loopback address: one that is not listening refuses
+    /// connections. It stays open for the rest of the process, so that nothing else takes the port.
+    static int boundSocket() {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return socket;
+    }
+
+    static std::string urlOf(int socket) {
+        sockaddr_in address{};
         socklen_t length = sizeof address;
-        ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
         ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
         return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
     }
 
-private:
     httplib::Server m_Server;
     int m_Port = 0;
     std::thread m_Thread;
