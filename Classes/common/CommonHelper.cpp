@@ -11,6 +11,7 @@
 
 #include "engine/core/CHandle.h"
 #include "engine/core/Console.h"
+#include "engine/core/Hex.h"
 
 namespace Common {
 namespace {
@@ -97,14 +98,7 @@ unsigned long CommonHelper::GenBufferSize(unsigned long size, unsigned long bloc
 }
 
 std::string CommonHelper::String2Hex(std::string_view bytes) {
-    static constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const unsigned char byte : bytes) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0x0F];
-    }
-    return hex;
+    return vorla::hex::encode(bytes, vorla::hex::Letters::Upper);
 }
 
 std::string CommonHelper::String2Upper(std::string text) {

@@ -5,39 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/core/Console.h"
+#include "engine/core/Hex.h"
 #include "engine/io/FileUtils.h"
 
 namespace vorla {
 namespace {
 
 // The file is one JSON object. Its values are hexadecimal, since they need not be text.
-
-std::string toHex(std::string_view bytes) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const unsigned char byte : bytes) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 15];
-    }
-    return hex;
-}
-
-std::optional<std::string> fromHex(std::string_view hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    for (const char* pair = hex.data(); pair != hex.data() + hex.size(); pair += 2) {
-        unsigned char byte = 0;
-        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
 
 std::string serialise(const UserDefault::Entries& entries) {
     rapidjson::StringBuffer text;
@@ -46,7 +24,7 @@ std::string serialise(const UserDefault::Entries& entries) {
     writer.StartObject();
     for (const auto& [key, bytes] : entries) {
         writer.String(key);
-        writer.String(toHex(bytes));
+        writer.String(hex::encode(bytes));
     }
     writer.EndObject();
     return {text.GetString(), text.GetSize()};
@@ -96,9 +74,9 @@ std::optional<UserDefault::Entries> UserDefault::parse(std::string_view text) {
     if (document.HasParseError() || !document.IsObject()) return std::nullopt;
 
     Entries entries;
-    for (const auto& [key, hex] : document.GetObject()) {
-        if (!hex.IsString()) return std::nullopt;
-        std::optional<std::string> bytes = fromHex({hex.GetString(), hex.GetStringLength()});
+    for (const auto& [key, digits] : document.GetObject()) {
+        if (!digits.IsString()) return std::nullopt;
+        std::optional<std::string> bytes = hex::decode({digits.GetString(), digits.GetStringLength()});
         if (!bytes) return std::nullopt;
         entries[{key.GetString(), key.GetStringLength()}] = std::move(*bytes);
     }

@@ -13,16 +13,14 @@
 #include "common/crypto/InnerAES.h"
 #include "common/crypto/InnerDES.h"
 #include "engine/core/CHandle.h"
+#include "engine/core/Hex.h"
 
 using namespace Common;
 
 namespace {
 
-std::string fromHex(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
+std::string fromHex(std::string_view hex) {
+    return vorla::hex::decode(hex).value();
 }
 
 std::string randomBytes(std::size_t count) {
