@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "BuildSettings.h"
+#include "desktop/QuitQuestion.h"
 #include "engine/core/Console.h"
 
 using namespace vorla;
@@ -15,22 +16,6 @@ constexpr char kTitle[] = "Tavo";
 void quit() {
     SDL_Event event{.type = SDL_QUIT};
     SDL_PushEvent(&event);
-}
-
-bool playerWantsToQuit() {
-    enum Choice { kStay, kQuit };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "Keep playing"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kQuit, "Quit"}};
-    const SDL_MessageBoxData question{SDL_MESSAGEBOX_INFORMATION,
-                                      SDL_GL_GetCurrentWindow(),
-                                      kTitle,
-                                      "Leave the game?",
-                                      std::size(buttons),
-                                      buttons,
-                                      nullptr};
-    int choice = kStay;
-    return SDL_ShowMessageBox(&question, &choice) == 0 && choice == kQuit;
 }
 
 std::string describe(const std::vector<HostValue>& arguments) {
@@ -66,7 +51,7 @@ HostValue DesktopHost::answer(const std::string& method, const std::string& sign
     if (method == "getVerCode") return std::string(BuildSettings::kVersion);
     if (method == "openRank") showMessageBox(kTitle, "This version of Tavo has no rank board.");
     if (method == "commentApp") showMessageBox(kTitle, "This version of Tavo has no store page.");
-    if (method == "CloseApp" || (method == "openQuitAlert" && playerWantsToQuit())) quit();
+    if (method == "CloseApp" || (method == "openQuitAlert" && playerWantsToQuit(kTitle))) quit();
 
     // Every question with a number for an answer asks whether some ad or video is available.
     return signature.ends_with(")I") ? HostValue(0) : HostValue();

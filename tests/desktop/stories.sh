@@ -139,4 +139,31 @@ quit() {
     wait "$game" || fail "exit status $? after Quit"
 }
 
+# A stop request while the quit question is open ends the game at once, with its box, and leaves the save
+# as it was for the next start.
+stop_while_asking() {
+    start
+    xdotool key Escape
+    await "host: openQuitAlert"
+    sleep 1
+    local asking
+    asking=$(pgrep -P "$game") || fail "no quit question is open"
+    cp "$folder/saves/UserDefault.json" "$folder/before.json"
+    kill -TERM "$game"
+    for _ in $(seq 50); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$game" 2>/dev/null; then fail "the game kept asking after SIGTERM"; fi
+    wait "$game" || fail "exit status $? after SIGTERM"
+    for pid in $asking; do
+        if kill -0 "$pid" 2>/dev/null; then fail "the quit question outlived the game"; fi
+    done
+    cmp -s "$folder/before.json" "$folder/saves/UserDefault.json" || fail "the save changed"
+    : >"$folder/log"
+    start
+    stop
+    if grep -q "cannot be read" "$folder/log"; then fail "the save was damaged"; fi
+}
+
 "$2"

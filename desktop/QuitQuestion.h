@@ -1,0 +1,14 @@
+#pragma once
+
+namespace desktop {
+
+/// Asks the player in a message box with that title whether to leave the game, and waits for the answer.
+///
+/// SDL shows the box from a process of its own and waits for it, and meanwhile its own handlers hold a
+/// request to stop (SIGTERM, SIGINT) back until its next look at the events. So while the box is open, a
+/// watcher ends the box on such a request, and the request reaches the game's loop at once: the answer
+/// is then false, and an SDL_QUIT event waits for the loop, which ends as it does for any other stop.
+/// True only if the player chose to quit.
+bool playerWantsToQuit(const char* title);
+
+}  // namespace desktop
