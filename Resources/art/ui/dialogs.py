@@ -1,13 +1,14 @@
 """The boards of the options, help, revive, rating, unlock and exit dialogs."""
-from kit.lettering import engraved
-from kit.materials import gear, rivet, star
+from kit.filters import inner_shadow
+from kit.lettering import engraved, label
+from kit.materials import SHEEN, brass, dome, gear, gear_outline, rivet, star
 from kit.package import frame
-from kit.palette import AMBER, CRIMSON, OLD_BRASS, VIOLET
-from kit.svg import place
+from kit.palette import AMBER, CRIMSON, OLD_BRASS, TEAL, VIOLET
+from kit.svg import group, linear, path, place, rect
 from ui.atlases import LEVEL, TITLE, centred
-from ui.boards import board, panel, recess
+from ui.boards import board, panel
 from ui.emblems import rekindled_lantern, sunburst
-from ui.ornaments import bar_fill, enamel_plate, groove, padlock
+from ui.ornaments import bar_fill, enamel_plate, groove, lantern, padlock, plaque, sprig
 
 
 # The options picture is filled by its frame, since the game writes the data version on the frame's
@@ -15,6 +16,10 @@ from ui.ornaments import bar_fill, enamel_plate, groove, padlock
 _OPTIONS_SIZE = (900, 520)
 _OPTIONS_BOARD = (896, 440)
 _VERSION_PLATE = (-360, 412, 94, 26)  # Middle, width and height, in board points.
+# Resources/data/uiconfig puts the switches' middles here, in board points.
+_SWITCH_COLUMNS = (-222, -74, 74, 222)
+_SWITCH_MIDDLE = 182
+_SWITCH_BAY = (-306, 92, 612, 248)  # Left, top, width and height.
 NIGHT_ENAMEL = ["#3a7a80", "#125058", "#0a3a42", "#062a32", "#021820"]
 
 
@@ -23,6 +28,45 @@ def _version_plate():
     x, y, width, height = _VERSION_PLATE
     plate = enamel_plate(x - width / 2, y - height / 2, width, height, 8, NIGHT_ENAMEL, 3)
     return plate + rivet(x - width / 2 - 7, y, 2.2) + rivet(x + width / 2 + 7, y, 2.2)
+
+
+def _switch_well(x, y, width, height):
+    """A teal enamel well sunk into the switch bay, with a gear pressed into it for a watermark."""
+    shape = (x - width / 2, y - height / 2, width, height, 20)
+    watermark = path(gear_outline(50, 14, spokes=6), TEAL[0], fill_rule="evenodd", opacity=0.14)
+    gleam = rect(x - width / 2 + 8, y - height / 2 + 6, width - 16, height * 0.3, 14,
+                 linear([(0, "#ffffff", 0.26), (1, "#ffffff", 0.02)]))
+    field = group(rect(*shape, dome(TEAL[1:])) + place(watermark, x, y), inner_shadow(3, 3, 0.7))
+    return field + gleam + brass(rect(*shape, stroke=SHEEN, stroke_width=4), 1.1, shadow=1)
+
+
+def _switch_bay(captions):
+    """A varnished bay that holds each switch in a well above its nameplate, with leaves behind its ends."""
+    left, top, width, height = _SWITCH_BAY
+    leaves = "".join(
+        sprig(side * (width / 2 - 16), top + 34, 96, -90 - side * 64)
+        + sprig(side * (width / 2 - 10), top + height - 30, 90, 90 + side * 60)
+        for side in (-1, 1)
+    )
+    body = leaves + plaque(left, top, width, height, 30, 9)
+    for column, lines in enumerate(captions):
+        x = _SWITCH_COLUMNS[column]
+        body += _switch_well(x, _SWITCH_MIDDLE, 128, 152)
+        body += enamel_plate(x - 68, 268, 136, 58, 16, NIGHT_ENAMEL, 4)
+        top_line = 297 - (len(lines) - 1) * 11.5
+        for row, words in enumerate(lines):
+            body += label(words, x, top_line + row * 23, 20, edge=NIGHT_ENAMEL[4])
+    return body
+
+
+def _hanging_lanterns():
+    """A lantern on a chain from the top rail at each side of the bay, lighting the sheet around it."""
+    links = "".join(rect(-3, y, 6, 9, 3, stroke=SHEEN, stroke_width=2) for y in range(36, 118, 8))
+    lit = ""
+    for side in (-1, 1):
+        x = side * 362
+        lit += place(brass(links, 0.6, shadow=1), x) + lantern(x, 170, 0.95)
+    return lit
 
 
 def _options():
@@ -34,12 +78,7 @@ def _options():
         cogs += gear(side * 266, 0, 44, 12, 5, turn=side)
     body = cogs + board(width, height, "OPTIONS", ribbon_width=380, trimmed=False)
     captions = (("Music",), ("Sound",), ("Colour-blind", "marbles"), ("Leader", "board"))
-    for column, lines in enumerate(captions):
-        x = -222 + column * 148
-        body += recess(x - 69, 100, 138, 234, 18)
-        top = 292 - (len(lines) - 1) * 12
-        body += "".join(engraved(words, x, top + row * 24, 22) for row, words in enumerate(lines))
-    return body + _version_plate()
+    return body + _hanging_lanterns() + _switch_bay(captions) + _version_plate()
 
 
 def _revive(words, ribbon_width, trimmed):
