@@ -146,7 +146,9 @@ def crab(phase):
     seams = mirrored(line("M38-60Q60-14 46 38M52-18L88-28", "#e0e0e0", 3))
     shell += brass(line(outline, SHEEN, 5) + seams, 1.4)
     shell += mirrored(rivet(60, -44) + rivet(73, -36) + rivet(63, -6) + rivet(77, -10))
-    hands = line("M0 0L-8-6", OUTLINE, 2.6) + place(line("M0 0V-15", CRIMSON[2], 2), rotation=phase * 360)
+    # The red hand trembles like a gauge under strain: a full turn in seven frames would only flicker.
+    strain = 50 + 12 * sin(2 * pi * phase) + 4 * sin(6 * pi * phase)
+    hands = line("M0 0L-8-6", OUTLINE, 2.6) + place(line("M0 0V-15", CRIMSON[2], 2), rotation=strain)
     dial = circle(0, 0, 20, radial(["#ffffff", "#fff0c8", "#c8a060"]))
     dial += around(line("M0-17V-14", OUTLINE, 1.5), 12)
     clock = place(dial + hands + brass(ring(21, 5, SHEEN), 1.5) + rivet(0, 0), 0, -20)
