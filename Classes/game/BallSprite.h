@@ -70,7 +70,6 @@ public:
     void changePic();
     /// Recolours the ball.
     void changeFrameName(int color);
-    int getRollFrame() const { return m_RollFrame; }
 
     /// The explosion of a shot on the road block.
     void deathOnWall();

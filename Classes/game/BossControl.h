@@ -40,7 +40,6 @@ public:
     void bossExitOut();
     void bossDeadExitOut();
     void removeAllBullets();
-    const std::vector<BossBullet>& getBullets() const { return m_Bullets; }
 
     bool getNeverAttackBoos() const { return NeverAttackBoos; }
     void setNeverAttackBoos(bool never) { NeverAttackBoos = never; }

@@ -26,7 +26,6 @@ public:
 
     /// Adds a folder, absolute or below the package root, unless it is already searched.
     void addSearchPath(const std::string& folder, bool atFront = false);
-    const std::vector<std::string>& getSearchPaths() const { return m_SearchPaths; }
 
     /// Empty when there is no such file.
     std::string fullPathForFilename(const std::string& name) const;

@@ -101,7 +101,6 @@ public:
     ~AssetsManager() override;
 
     const ProjectManifest* getLocalManifest() const { return m_Local.get(); }
-    const std::string& getStoragePath() const { return m_StoragePath; }
     /// Unique to this manager.
     const std::string& eventName() const { return m_EventName; }
 

@@ -11,7 +11,6 @@ public:
     static ClippingNode* create() { return vorla::create<ClippingNode>(); }
 
     void setStencil(Node* stencil) { m_Stencil = stencil; }
-    Node* getStencil() const { return m_Stencil; }
     void setInverted(bool inverted) { m_Inverted = inverted; }
 
 protected:

@@ -34,7 +34,6 @@ public:
     /// Drops all particles and starts anew.
     void resetSystem();
     bool isActive() const { return m_Active; }
-    std::size_t getParticleCount() const { return m_Particles.size(); }
 
     void update(float dt) override;
 

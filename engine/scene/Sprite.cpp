@@ -40,11 +40,6 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return frame != nullptr;
 }
 
-bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    setSpriteFrame(name);
-    return m_Frame == SpriteFrameCache::getInstance()->findSpriteFrame(name);
-}
-
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     m_Frame = frame;
     m_ShownRect.reset();

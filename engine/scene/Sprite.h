@@ -22,7 +22,6 @@ public:
     bool initWithFile(const std::string& file);
     bool initWithTexture(Texture* texture);
     bool initWithSpriteFrame(SpriteFrame* frame);
-    bool initWithSpriteFrameName(const std::string& name);
 
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& name);

@@ -16,7 +16,6 @@
 using namespace vorla;
 using namespace Common;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "platform/hall/InvokeGameDelegate.h"
 
 using namespace vorla;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 

@@ -3,7 +3,6 @@
 #include "ui/ScreenTest.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 using ClickPathTest = ScreenTest;
 

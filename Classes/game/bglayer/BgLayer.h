@@ -22,9 +22,6 @@ public:
     bool init() override;
     void onExit() override;
 
-    const std::vector<Polyline>& getRoadStrips() const { return m_RoadStrips; }
-    const std::vector<Polyline>& getRoadTexCoords() const { return m_RoadTexCoords; }
-
     /// Builds another kind of shadow, which is not drawn: the one that the kerbs cast onto the road.
     void shadow();
     const std::vector<Strip>& getKerbShadows() const { return m_KerbShadows; }
