@@ -8,19 +8,19 @@ Worker::~Worker() {
         m_Stopping = true;
     }
     m_Changed.notify_all();
-    if (m_Thread.joinable()) m_Thread.join();
+    for (std::thread& thread : m_Threads) thread.join();
 }
 
 void Worker::post(std::function<void()> job) {
     const std::lock_guard lock(m_Mutex);
     m_Jobs.push_back(std::move(job));
-    if (!m_Thread.joinable()) m_Thread = std::thread(&Worker::run, this);
+    while (std::ssize(m_Threads) < m_ThreadCount) m_Threads.emplace_back(&Worker::run, this);
     m_Changed.notify_all();
 }
 
 void Worker::waitUntilIdle() {
     std::unique_lock lock(m_Mutex);
-    m_Changed.wait(lock, [this] { return m_Jobs.empty() && !m_Busy; });
+    m_Changed.wait(lock, [this] { return m_Jobs.empty() && m_Running == 0; });
 }
 
 void Worker::run() {
@@ -31,12 +31,12 @@ void Worker::run() {
 
         std::function<void()> job = std::move(m_Jobs.front());
         m_Jobs.pop_front();
-        m_Busy = true;
+        ++m_Running;
         lock.unlock();
         job();
         job = nullptr;
         lock.lock();
-        m_Busy = false;
+        --m_Running;
         m_Changed.notify_all();
     }
 }

@@ -1,8 +1,14 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Console.h"
 #include "engine/core/Scheduler.h"
@@ -11,6 +17,28 @@
 
 namespace vorla {
 namespace {
+
+constexpr int kMostDecoders = 3;
+
+int decoderThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMostDecoders);
+}
+
+/// Decoded pictures and the driver's copies of them are the process's only large blocks, and they come
+/// and go with every screen. By default the allocator raises its limit for giving a block a mapping of
+/// its own to the largest block freed so far. After a few screens, pictures then come from the heap,
+/// which gives memory back only from its top, and the process keeps whatever holes the last screens
+/// left. With a fixed limit every picture has a mapping that goes back as soon as it is freed. The
+/// decoders share an arena, since each arena is kept for the life of the process.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kMappedFrom = 1024 * 1024;
+    constexpr int kArenas = 2;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
 
 std::string fullPathOf(const std::string& name) {
     return FileUtils::getInstance()->fullPathForFilename(name);
@@ -57,6 +85,10 @@ TextureCache* TextureCache::getInstance() {
     return instance;
 }
 
+TextureCache::TextureCache() : m_Decoder(decoderThreads()) {
+    keepLargeBlocksApart();  // Before the decoders start.
+}
+
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* loaded = findTexture(name)) return loaded;
     const std::string path = fullPathOf(name);
@@ -64,12 +96,13 @@ Texture* TextureCache::addImage(const std::string& name) {
         console::reportMissing("picture", name);
         return nullptr;
     }
+    if (Texture* removed = takeBack(path)) return removed;
     return adopt(path, Director::getInstance()->canDraw() ? decodeFile(path) : measureFile(path));
 }
 
 void TextureCache::addImageAsync(const std::string& name, Completion completion) {
     const std::string path = fullPathOf(name);
-    if (path.empty() || m_Textures.contains(path)) {
+    if (path.empty() || m_Textures.contains(path) || m_Removed.contains(path)) {
         completion(addImage(name));
         return;
     }
@@ -98,7 +131,10 @@ Texture* TextureCache::findTexture(const std::string& name) const {
 }
 
 void TextureCache::removeTexture(const std::string& name) {
-    m_Textures.erase(fullPathOf(name));
+    auto entry = m_Textures.extract(fullPathOf(name));
+    if (entry.empty()) return;
+    if (m_Removed.empty()) Scheduler::getInstance()->performInMainThread([this] { m_Removed.clear(); });
+    m_Removed.insert_or_assign(entry.key(), std::move(entry.mapped()));
 }
 
 std::string TextureCache::describe() const {
@@ -112,6 +148,12 @@ std::string TextureCache::describe() const {
         pixels += size.width * size.height;
     }
     return report + format("%zu textures, %.1f MB", m_Textures.size(), pixels / kPixelsPerMegabyte);
+}
+
+Texture* TextureCache::takeBack(const std::string& path) {
+    auto entry = m_Removed.extract(path);
+    if (entry.empty()) return nullptr;
+    return m_Textures.insert_or_assign(entry.key(), std::move(entry.mapped())).first->second;
 }
 
 Texture* TextureCache::adopt(const std::string& path, const std::optional<Image>& image) {

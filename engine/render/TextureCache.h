@@ -12,6 +12,9 @@ namespace vorla {
 
 /// The loaded textures by file. Names go through the search paths; a picture that is missing or
 /// damaged is reported and gives null. Main thread only.
+///
+/// A texture removed and asked for again within one step, as a scene switch does with the pictures
+/// that two screens share, is taken back instead of being decoded again.
 class TextureCache {
 public:
     using Completion = std::function<void(Texture*)>;
@@ -36,9 +39,14 @@ public:
     std::string describe() const;
 
 private:
+    TextureCache();
+
     Texture* adopt(const std::string& path, const std::optional<Image>& image);
+    /// Null unless the texture was removed in this step.
+    Texture* takeBack(const std::string& path);
 
     std::map<std::string, Handle<Texture>> m_Textures;  ///< By full path.
+    std::map<std::string, Handle<Texture>> m_Removed;   ///< In this step, by full path.
     std::map<std::string, std::vector<Completion>> m_Loading;
     Worker m_Decoder;
 };
