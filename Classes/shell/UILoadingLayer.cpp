@@ -27,9 +27,16 @@ constexpr float kBallLag = 0.12f;
 constexpr float kJumpSeconds = 0.24f;
 constexpr float kRestBetweenWaves = 0.5f;
 
-void loadAtlasNow(const char* plist, const char* picture) {
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist,
-                                                             TextureCache::getInstance()->addImage(picture));
+struct Atlas {
+    const char* plist;
+    const char* picture;
+};
+constexpr Atlas kBarAtlas{"Gameloading_new_#0.plist", "Gameloading_new_#0.webp"};
+constexpr Atlas kBallAtlas{"loadingball#0.plist", "loadingball#0.webp"};
+
+void loadAtlasNow(const Atlas& atlas) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        atlas.plist, TextureCache::getInstance()->addImage(atlas.picture));
 }
 
 Sprite* createPart(const char* part) {
@@ -45,13 +52,23 @@ bool isFull(float percent) {
     return percent > UILoadingLayer::kFull - 0.0001f;
 }
 
-void startDataOnce() {
-    static bool started = false;
-    if (std::exchange(started, true)) return;
-    PlatformInterface::removeLaunchImage();
-    Level::ArmsDataInit();
+void openSaveDatabase() {
     DataSave::getInstance()->handleBeforeGameStart();
+}
+
+void loadSaves() {
     DataSave::getInstance()->loadData();
+}
+
+/// The data start-up of the process, one step in each frame of the first loading screen, in this
+/// order. Reading the level database and the saves take a few frames' time each; in one frame they
+/// would stall it for longer than the frame loop makes up, and the bar would lose that time.
+constexpr void (*kDataStartUp[])() = {PlatformInterface::removeLaunchImage, Level::ArmsDataInit,
+                                      openSaveDatabase, loadSaves};
+
+void continueDataStartUp() {
+    static std::size_t next = 0;
+    if (next < std::size(kDataStartUp)) kDataStartUp[next++]();
 }
 
 }  // namespace
@@ -65,6 +82,10 @@ bool UILoadingLayer::init() {
 
 void UILoadingLayer::initUI() {
     const bool showsAd = ADCall::canPlayNativeAd() != 0;
+    std::vector<std::string> pictures{kBarAtlas.picture};
+    if (!showsAd) pictures.emplace_back(kBallAtlas.picture);
+    TextureCache::getInstance()->addImages(pictures);
+
     addBar()->setPosition(aboveCentre(showsAd ? 0.3f : -0.1f));
     if (showsAd) {
         ADCall::playNativeAdAt(convertToWorldSpace(VisibleRect::center() + kAdCornerFromCentre));
@@ -74,7 +95,7 @@ void UILoadingLayer::initUI() {
 }
 
 Node* UILoadingLayer::addBar() {
-    loadAtlasNow("Gameloading_new_#0.plist", "Gameloading_new_#0.webp");
+    loadAtlasNow(kBarAtlas);
     Sprite* background = createPart("jindutiao2");
     addChild(background);
 
@@ -91,7 +112,7 @@ Node* UILoadingLayer::addBar() {
 }
 
 void UILoadingLayer::addBallAnimation(Vec2 position) {
-    loadAtlasNow("loadingball#0.plist", "loadingball#0.webp");
+    loadAtlasNow(kBallAtlas);
     std::vector<Handle<SpriteFrame>> frames;
     for (int number = 1; number <= kBallFrames; ++number) {
         frames.emplace_back(
@@ -104,7 +125,7 @@ void UILoadingLayer::addBallAnimation(Vec2 position) {
 }
 
 void UILoadingLayer::update(float dt) {
-    startDataOnce();
+    continueDataStartUp();
     advanceBar(dt);
     if (!m_BallsJumping && !m_Balls.empty()) startBallWave();
 }

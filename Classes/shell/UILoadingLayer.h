@@ -6,7 +6,7 @@
 #include "engine/scene/ProgressTimer.h"
 
 /// The loading screen: a bar that follows the real progress at a limited speed, and a native ad or a
-/// ball animation. The first one of a process also opens the databases, on its first frame.
+/// ball animation. The first one of a process also opens the databases, over its first frames.
 ///
 /// Nodes given to `addJumpingBall` hop in a wave, one after the other, and the wave starts again
 /// shortly after the last has landed. The game's own screen gives none.

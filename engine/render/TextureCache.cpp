@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -98,6 +99,32 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     if (Texture* removed = takeBack(path)) return removed;
     return adopt(path, Director::getInstance()->canDraw() ? decodeFile(path) : measureFile(path));
+}
+
+void TextureCache::addImages(const std::vector<std::string>& names) {
+    if (!Director::getInstance()->canDraw()) {
+        for (const std::string& name : names) addImage(name);
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        const std::string path = fullPathOf(name);
+        if (path.empty() || m_Textures.contains(path) || m_Removed.contains(path)) {
+            addImage(name);
+        } else {
+            paths.push_back(path);
+        }
+    }
+    std::vector<std::optional<Image>> images(paths.size());
+    std::latch decoded(static_cast<std::ptrdiff_t>(paths.size()));
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        m_Decoder.post([&, index] {
+            images[index] = decodeFile(paths[index]);
+            decoded.count_down();
+        });
+    }
+    decoded.wait();
+    for (std::size_t index = 0; index < paths.size(); ++index) adopt(paths[index], images[index]);
 }
 
 void TextureCache::addImageAsync(const std::string& name, Completion completion) {

@@ -22,6 +22,8 @@ public:
     static TextureCache* getInstance();
 
     Texture* addImage(const std::string& name);
+    /// Loads pictures that are needed at once, decoding them side by side.
+    void addImages(const std::vector<std::string>& names);
 
     /// Decodes in the background. The completion runs exactly once, on the main thread: at once for a
     /// missing or already loaded file, else in a later frame.

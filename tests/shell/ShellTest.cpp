@@ -187,6 +187,18 @@ TEST_F(ShellTest, TheLoadingBallsJumpInAWaveThatStartsAgain) {
     EXPECT_GT(heights()[0], 0);
 }
 
+TEST_F(ShellTest, OnlyTheFirstLoadingScreenStartsTheDataAndItIsDoneInAFewFrames) {
+    const Call removal{"LaunchImage.RemoveStartImage()V", {}};
+    m_Scene->addChild(UILoadingLayer::create());
+    EXPECT_EQ(std::ranges::count(m_Calls, removal), 0) << "not before the first frame";
+    step(5);
+    EXPECT_EQ(std::ranges::count(m_Calls, removal), 1);
+    m_Scene->removeAllChildren();
+    m_Scene->addChild(UILoadingLayer::create());
+    step(5);
+    EXPECT_EQ(std::ranges::count(m_Calls, removal), 1);
+}
+
 TEST_F(ShellTest, WithANativeAdTheBarMovesUpAndTheAdTakesThePlaceOfTheBalls) {
     for (const int ad : {0, 1}) {
         SCOPED_TRACE(ad);
