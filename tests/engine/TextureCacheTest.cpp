@@ -117,3 +117,14 @@ TEST(WorkerTest, ThreadsRunJobsSideBySideAndIdleMeansAllAreDone) {
         EXPECT_EQ(done, 100);
     }
 }
+
+TEST_F(TextureCacheTest, PicturesNeededAtOnceAreAllThereWhenTheCallReturns) {
+    TextureCache& cache = *TextureCache::getInstance();
+    packPicture("bar.webp", 3, 1);
+    packPicture("balls.webp", 1, 3);
+    const Texture* early = cache.addImage("bar.webp");
+    cache.addImages({"bar.webp", "balls.webp", "missing.webp"});
+    EXPECT_EQ(cache.findTexture("bar.webp"), early);
+    EXPECT_EQ(pixelsOf(cache.findTexture("balls.webp")), Size(1, 3));
+    EXPECT_EQ(cache.findTexture("missing.webp"), nullptr);
+}
