@@ -173,13 +173,13 @@ struct FirstLaunch {
             if (frame > 60 * 60) throw std::runtime_error("the launch shows nothing");
         }
         firstPicture = bench::secondsSince(start);
-        loading = pacedUntilShowing("UIHomeScene") + firstPicture;
+        loading = pacedUntilShowing("UIHomeScene");
     }
     ~FirstLaunch() { Director::getInstance()->end(); }
 
     AppDelegate game;
     double firstPicture = 0;
-    double loading = 0;
+    double loading = 0;  ///< From the loading screen's first picture.
 };
 
 /// Levels from all over the campaign, in turn: switches 20 and 200 lead to the same one.
@@ -196,7 +196,9 @@ void switchToLevel(int level) {
 void memoryAndLoading(const std::string& saveFolder) {
     const FirstLaunch launch(saveFolder);
     bench::print("first_picture_s", launch.firstPicture);
+    bench::print("launch_to_title_s", launch.firstPicture + launch.loading);
 
+    // Each loading screen counts from its first picture, which at the launch has a figure of its own.
     double longestLoading = launch.loading;
     Director::getInstance()->replaceScene(GoToMapScene());
     longestLoading = std::max(longestLoading, pacedUntilShowing("UIMapScene"));
