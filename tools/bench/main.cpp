@@ -49,6 +49,7 @@ constexpr int kRollingFrames = 120;
 constexpr int kSprites = 5000;
 constexpr int kLevelSwitches = 200;
 constexpr int kEarlySwitch = 20;
+constexpr int kBossLevel = 20;
 
 /// Frames of a level with a player who shoots as often as the cannon allows: shots and explosions.
 struct PlayedFrames {
@@ -202,10 +203,15 @@ void memoryAndLoading(const std::string& saveFolder) {
     double longestLoading = launch.loading;
     Director::getInstance()->replaceScene(GoToMapScene());
     longestLoading = std::max(longestLoading, pacedUntilShowing("UIMapScene"));
-    for (int number = 0; number < 3; ++number) {
-        switchToLevel(levelOfSwitch(number));
+    for (const int level : {levelOfSwitch(0), levelOfSwitch(1), levelOfSwitch(2), kBossLevel}) {
+        switchToLevel(level);
         longestLoading = std::max(longestLoading, pacedUntilShowing("GameScene"));
     }
+    // Back the way a player goes: each screen loads its pictures anew.
+    Director::getInstance()->replaceScene(GoToMapScene());
+    longestLoading = std::max(longestLoading, pacedUntilShowing("UIMapScene"));
+    Director::getInstance()->replaceScene(GoToHomeScene());
+    longestLoading = std::max(longestLoading, pacedUntilShowing("UIHomeScene"));
     bench::print("loading_longest_s", longestLoading);
     bench::print("peak_rss_mb", bench::peakResidentMegabytes());
 
