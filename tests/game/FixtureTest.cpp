@@ -1,25 +1,8 @@
 #include "game/FixtureTest.h"
 
-#include <filesystem>
-
 #include "data/Level.h"
-#include "engine/core/Console.h"
 
 using namespace vorla;
-
-FixtureTest::FixtureTest() {
-    console::setSink([](console::Level level, std::string_view line) {
-        if (level == console::Level::Error) std::cerr << line << '\n';
-    });
-    m_Folder = testing::TempDir() + "tavo-fixture-XXXXXX";
-    if (!mkdtemp(m_Folder.data())) throw std::runtime_error("no temporary folder");
-    m_Game.emplace(Harness::Settings{.saveFolder = m_Folder + "/"});
-}
-
-FixtureTest::~FixtureTest() {
-    m_Game.reset();
-    std::filesystem::remove_all(m_Folder);
-}
 
 ArmsData FixtureTest::recordOf(const FixtureLayout& layout) {
     ArmsData record = Level::swi[kLevel - 1];

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "data/LevelRecords.h"
-#include "harness/Harness.h"
+#include "game/FreshGameTest.h"
 
 /// A hand-made level of fixtures/.
 struct FixtureLayout {
@@ -16,19 +11,13 @@ struct FixtureLayout {
 
 /// The real game, launched on an empty save, playing one of the small hand-made levels of fixtures/ in
 /// place of a level of the campaign.
-class FixtureTest : public testing::Test {
+class FixtureTest : public FreshGameTest {
 protected:
     /// The campaign's level that a fixture stands in for: one without a tutorial or a raised field.
     static constexpr int kLevel = 13;
-
-    FixtureTest();
-    ~FixtureTest() override;
 
     /// Two waves of 24 balls in three colours, with items; a few hundred points earn the stars.
     static ArmsData recordOf(const FixtureLayout& layout);
     /// Goes to the level with that record, up to its opening flash.
     static void startLevel(const ArmsData& record);
-
-    std::string m_Folder;
-    std::optional<Harness> m_Game;
 };

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <string>
 
 #include "common/VisibleRect.h"
-#include "engine/core/Console.h"
 #include "engine/scene/Sprite.h"
+#include "game/FreshGameTest.h"
 #include "game/GameScene.h"
 #include "game/UIGameLayer.h"
 #include "game/UIGameLayerGuide.h"
-#include "harness/Harness.h"
 
 using namespace vorla;
 
@@ -23,24 +19,9 @@ struct Screen {
 };
 
 /// The packaged first level on a new player's save, on the screens that players have.
-class TutorialTest : public testing::TestWithParam<Screen> {
+class TutorialTest : public testing::WithParamInterface<Screen>, public FreshGameTest {
 protected:
-    TutorialTest() {
-        console::setSink([](console::Level level, std::string_view line) {
-            if (level == console::Level::Error) std::cerr << line << '\n';
-        });
-        m_Folder = testing::TempDir() + "tavo-tutorial-XXXXXX";
-        if (!mkdtemp(m_Folder.data())) throw std::runtime_error("no temporary folder");
-        m_Game.emplace(Harness::Settings{
-            .saveFolder = m_Folder + "/", .seed = GetParam().seed, .size = GetParam().size});
-    }
-    ~TutorialTest() override {
-        m_Game.reset();
-        std::filesystem::remove_all(m_Folder);
-    }
-
-    std::string m_Folder;
-    std::optional<Harness> m_Game;
+    TutorialTest() : FreshGameTest({.seed = GetParam().seed, .size = GetParam().size}) {}
 };
 
 /// The box that a picture of the overlay covers at its given place, anchor and scale.
