@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <thread>
 
 #include "engine/core/CHandle.h"
 #include "engine/core/Scheduler.h"
@@ -18,7 +17,7 @@ using Report = std::function<void(const Callbacks&)>;
 using Deliver = std::function<void(Report)>;
 
 /// Gives what went wrong; empty when nothing did.
-std::string download(const DownloadUnit& unit, const Deliver& deliver) {
+std::string download(const DownloadUnit& unit, const Deliver& deliver, const std::atomic<bool>& stopping) {
     const std::string temporary = unit.storagePath + Downloader::kTemporarySuffix;
     const CHandle<std::FILE, std::fclose> file(std::fopen(temporary.c_str(), unit.resume ? "ab" : "wb"));
     if (!file) return "can not create " + temporary;
@@ -30,6 +29,7 @@ std::string download(const DownloadUnit& unit, const Deliver& deliver) {
     transfer.onProgress = [&](double total, double received) {
         deliver([=](const Callbacks& to) { to.onProgress(total, received, unit.sourceUrl, unit.customId); });
     };
+    transfer.cancelled = [&] { return stopping.load(); };
     if (const Transfer::Result result = transfer.perform(); !result) return result.error;
 
     const bool stored = std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
@@ -37,15 +37,18 @@ std::string download(const DownloadUnit& unit, const Deliver& deliver) {
     return stored ? "" : "can not write " + unit.storagePath;
 }
 
-void downloadAll(const DownloadUnits& units, const std::string& batchId, const Deliver& deliver) {
+void downloadAll(const DownloadUnits& units, const std::string& batchId, const Deliver& deliver,
+                 const std::atomic<bool>& stopping) {
     for (const auto& entry : units) {
-        deliver([unit = entry.second, problem = download(entry.second, deliver)](const Callbacks& to) {
-            if (problem.empty()) {
-                to.onSuccess(unit.sourceUrl, unit.storagePath, unit.customId);
-            } else {
-                to.onError({unit.customId, problem});
-            }
-        });
+        if (stopping) return;
+        deliver(
+            [unit = entry.second, problem = download(entry.second, deliver, stopping)](const Callbacks& to) {
+                if (problem.empty()) {
+                    to.onSuccess(unit.sourceUrl, unit.storagePath, unit.customId);
+                } else {
+                    to.onError({unit.customId, problem});
+                }
+            });
     }
     deliver([batchId](const Callbacks& to) { to.onSuccess("", "", batchId); });
 }
@@ -58,12 +61,18 @@ void Downloader::batchDownloadAsync(const DownloadUnits& units, const std::strin
             if (const auto self = weak.lock()) report(self->m_Callbacks);
         });
     };
-    std::thread(downloadAll, units, batchId, deliver).detach();
+    m_Batches.start([this, units, batchId, deliver] { downloadAll(units, batchId, deliver, m_Stopping); });
 }
 
 void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string& batchId) {
     // A copy, since the call-backs may change the caller's units.
-    downloadAll(DownloadUnits(units), batchId, [this](const Report& report) { report(m_Callbacks); });
+    downloadAll(
+        DownloadUnits(units), batchId, [this](const Report& report) { report(m_Callbacks); }, m_Stopping);
+}
+
+Downloader::~Downloader() {
+    m_Stopping = true;
+    m_Batches.joinAll();
 }
 
 }  // namespace vorla

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "engine/core/ThreadGroup.h"
 
 namespace vorla {
 
@@ -20,7 +23,8 @@ using DownloadUnits = std::unordered_map<std::string, DownloadUnit>;
 ///
 /// Own it through a `shared_ptr`. The call-backs run on the main thread, and not at all once the
 /// downloader is gone. Every batch, whatever became of its files, ends with `onSuccess` for the
-/// batch's id, with an empty address and path.
+/// batch's id, with an empty address and path. The downloader owns the threads of its batches: going,
+/// it ends their transfers and waits for them.
 class Downloader : public std::enable_shared_from_this<Downloader> {
 public:
     static constexpr char kTemporarySuffix[] = ".temp";
@@ -40,6 +44,7 @@ public:
     };
 
     explicit Downloader(Callbacks callbacks) : m_Callbacks(std::move(callbacks)) {}
+    ~Downloader();
 
     void batchDownloadAsync(const DownloadUnits& units, const std::string& batchId);
     /// Returns after the last call-back.
@@ -47,6 +52,9 @@ public:
 
 private:
     Callbacks m_Callbacks;
+    std::atomic<bool> m_Stopping = false;
+    /// Last, so that its threads end before what they use.
+    ThreadGroup m_Batches;
 };
 
 }  // namespace vorla

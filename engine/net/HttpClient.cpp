@@ -23,37 +23,14 @@ void HttpClient::send(HttpRequest request) {
 }
 
 void HttpClient::sendImmediate(HttpRequest request) {
-    const std::lock_guard lock(m_ThreadsMutex);
     if (*m_Stopped) return;
-    joinFinished();
-    // The thread starts only once it has been listed, so it always finds its own entry.
-    Immediate& entry = m_Immediate.emplace_back();
-    entry.thread = std::thread([this, &entry, request = std::move(request)] {
-        perform(request);
-        const std::lock_guard lock(m_ThreadsMutex);
-        entry.finished = true;
-    });
+    m_Immediate.start([this, request = std::move(request)] { perform(request); });
 }
 
 void HttpClient::shutdown() {
-    std::list<Immediate> running;
-    {
-        const std::lock_guard lock(m_ThreadsMutex);
-        *m_Stopped = true;
-        running.splice(running.end(), m_Immediate);
-    }
-    for (Immediate& entry : running) {
-        if (entry.thread.joinable()) entry.thread.join();
-    }
+    *m_Stopped = true;
+    m_Immediate.joinAll();
     m_Queue.waitUntilIdle();
-}
-
-void HttpClient::joinFinished() {
-    m_Immediate.remove_if([](Immediate& entry) {
-        if (!entry.finished) return false;
-        entry.thread.join();
-        return true;
-    });
 }
 
 void HttpClient::perform(const HttpRequest& request) {

@@ -2,12 +2,10 @@
 
 #include <atomic>
 #include <functional>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "engine/core/ThreadGroup.h"
 #include "engine/core/Worker.h"
 
 namespace vorla {
@@ -58,20 +56,12 @@ public:
     void shutdown();
 
 private:
-    struct Immediate {
-        std::thread thread;
-        bool finished = false;
-    };
-
     void perform(const HttpRequest& request);
-    /// Under the lock.
-    void joinFinished();
 
     /// Shared with the completions that wait on the main thread, which may outlive the client.
     const std::shared_ptr<std::atomic<bool>> m_Stopped = std::make_shared<std::atomic<bool>>(false);
-    std::mutex m_ThreadsMutex;
-    std::list<Immediate> m_Immediate;
-    /// Last, so that it stops before what its jobs use.
+    /// These two last, so that they stop before what their jobs use.
+    ThreadGroup m_Immediate;
     Worker m_Queue;
 };
 
