@@ -43,6 +43,7 @@ void writeStages(int won, const std::function<int()>& starsOf) {
     for (int level = 1; level <= kLevelCount; ++level) {
         StageInfo stage;
         stage.stageID = level - 1;
+        stage.loaded = true;  // As a stage that the game has read or opened.
         stage.open = level <= won + 1 ? 1 : 0;
         stage.played = level <= won ? 1 : 0;
         stage.stars = level <= won ? starsOf() : 0;
