@@ -33,14 +33,58 @@ Texture* tiled(const Sprite& sprite) {
     return texture;
 }
 
-/// The left and the right edge point for each point of a path, from where the balls start.
+/// How far, in points, a rung's end or a point may stray and still count as straight on.
+constexpr float kStraightTolerance = 0.01f;
+
+/// The left and the right edge point at a point of a path, across the stretch that starts there.
+void addRung(Polyline& strip, const Polyline& path, int index, float halfWidth) {
+    const Vec2 left = Vec2::fromAngle((path[index + 1] - path[index]).angle() + kPi / 2) * halfWidth;
+    strip.push_back(path[index] + left);
+    strip.push_back(path[index] - left);
+}
+
+/// A rung at each point of a path, from where the balls start.
 Polyline stripAlong(const Polyline& path, float halfWidth) {
     Polyline strip;
-    for (int index = BallControl::kStartPointIndex; index < lastIndexOf(path); ++index) {
-        const Vec2 left = Vec2::fromAngle((path[index + 1] - path[index]).angle() + kPi / 2) * halfWidth;
-        strip.push_back(path[index] + left);
-        strip.push_back(path[index] - left);
+    for (int index = BallControl::kStartPointIndex; index < lastIndexOf(path); ++index)
+        addRung(strip, path, index, halfWidth);
+    return strip;
+}
+
+/// Whether the stretch from `index` runs on along the line that starts at `from` towards `direction`, a
+/// unit vector, closely enough that its rung is parallel to the one there.
+bool runsOn(const Polyline& path, Vec2 from, Vec2 direction, int index, float halfWidth) {
+    const Vec2 stretch = path[index + 1] - path[index];
+    const float length = stretch.length();
+    return length > 0 && direction.dot(stretch) > 0 &&
+           std::abs(direction.cross(stretch)) * halfWidth <= kStraightTolerance * length &&
+           std::abs(direction.cross(path[index + 1] - from)) <= kStraightTolerance;
+}
+
+}  // namespace
+
+std::vector<int> BgLayer::rungPoints(const Polyline& path, int first, float halfWidth) {
+    std::vector<int> points;
+    const int last = lastIndexOf(path) - 1;
+    Vec2 direction;
+    for (int index = first; index <= last; ++index) {
+        if (index > first && index < last && runsOn(path, path[points.back()], direction, index, halfWidth) &&
+            runsOn(path, path[points.back()], direction, index + 1, halfWidth)) {
+            continue;
+        }
+        points.push_back(index);
+        direction = (path[index + 1] - path[index]).normalized();
     }
+    return points;
+}
+
+namespace {
+
+/// The road's strip: a rung where the path starts, ends or bends.
+Polyline roadAlong(const Polyline& path, float halfWidth) {
+    Polyline strip;
+    for (const int index : BgLayer::rungPoints(path, BallControl::kStartPointIndex, halfWidth))
+        addRung(strip, path, index, halfWidth);
     return strip;
 }
 
@@ -90,7 +134,7 @@ void BgLayer::initData() {
 void BgLayer::genPath() {
     const float innerHalfWidth = m_HalfWidth > kKerbWidth ? std::trunc(m_HalfWidth - kKerbWidth) : 1;
     for (const Polyline& path : BallPath::getInstance()->m_Paths) {
-        Polyline strip = stripAlong(path, m_HalfWidth);
+        Polyline strip = roadAlong(path, m_HalfWidth);
         if (strip.empty()) continue;
         m_RoadTexCoords.push_back(tileAlong(strip, 2 * m_HalfWidth, 1));
         m_RoadStrips.push_back(std::move(strip));

@@ -22,6 +22,12 @@ public:
     bool init() override;
     void onExit() override;
 
+    /// The points of a path, from `first`, where a rung of its road starts: the first and the last
+    /// stretch, and wherever the path bends. Inside a straight run the rungs are parallel and their quads
+    /// make one rectangle, so they are left out: a sliver a few pixels wide costs a software rasteriser
+    /// about as much as a large quad.
+    static std::vector<int> rungPoints(const Polyline& path, int first, float halfWidth);
+
     /// Builds another kind of shadow, which is not drawn: the one that the kerbs cast onto the road.
     void shadow();
     const std::vector<Strip>& getKerbShadows() const { return m_KerbShadows; }
