@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/GameCommonConfig.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/io/FileUtils.h"
 #include "shell/layout/iniFileLoaderBase.h"
+#include "support/TempFolder.h"
 
 using namespace Common;
 using namespace vorla;
@@ -19,7 +19,7 @@ namespace {
 class LocalFiles : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mkdtemp(folder.data()));
+        folder = makeTempFolder("tavo");
         FileUtils::getInstance()->setPackageRoot(folder);
         FileUtils::getInstance()->setWritablePath(folder);
         console::setSink([this](console::Level, std::string_view line) { logged.emplace_back(line); });
@@ -31,11 +31,11 @@ protected:
     }
 
     std::string write(const std::string& name, const std::string& content) {
-        EXPECT_TRUE(FileUtils::writeFile(folder + "/" + name, content));
-        return folder + "/" + name;
+        EXPECT_TRUE(FileUtils::writeFile(folder + name, content));
+        return folder + name;
     }
 
-    std::string folder = testing::TempDir() + "tavo-XXXXXX";
+    std::string folder;
     std::vector<std::string> logged;
 };
 
@@ -141,7 +141,7 @@ TEST_F(ParameterFile, GivesTokensUntilOnlyDelimitersOrNothingIsLeft) {
     for (const char* token : {"one", "two", "a", "b", "last"}) EXPECT_EQ(reader.GetNextToken(), token);
     EXPECT_THROW(reader.GetNextToken(), std::out_of_range);
     EXPECT_THROW(reader.GetNextToken(), std::out_of_range);
-    EXPECT_THROW(iniFileLoaderBase(folder + "/missing.ini").GetNextToken(), std::out_of_range);
+    EXPECT_THROW(iniFileLoaderBase(folder + "missing.ini").GetNextToken(), std::out_of_range);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "game/FreshGameTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <stdexcept>
 
 #include "engine/core/Console.h"
+#include "support/TempFolder.h"
 
 using namespace vorla;
 
@@ -13,9 +12,8 @@ FreshGameTest::FreshGameTest(Harness::Settings settings) {
     console::setSink([](console::Level level, std::string_view line) {
         if (level == console::Level::Error) std::cerr << line << '\n';
     });
-    m_Folder = testing::TempDir() + "tavo-game-XXXXXX";
-    if (!mkdtemp(m_Folder.data())) throw std::runtime_error("no temporary folder");
-    settings.saveFolder = m_Folder + "/";
+    m_Folder = makeTempFolder("tavo-game");
+    settings.saveFolder = m_Folder;
     m_Game.emplace(settings);
 }
 

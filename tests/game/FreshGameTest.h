@@ -15,6 +15,6 @@ protected:
     explicit FreshGameTest(Harness::Settings settings = {});
     ~FreshGameTest() override;
 
-    std::string m_Folder;  ///< Without a closing "/".
+    std::string m_Folder;  ///< With a closing "/".
     std::optional<Harness> m_Game;
 };

@@ -28,7 +28,7 @@ protected:
     std::string writePath(const std::string& trailer) const {
         std::string text;
         for (int x = 0; x <= 1300; x += 4) text += format("%d,300;", x);
-        const std::string name = m_Folder + "/broken" + std::to_string(m_Errors.size());
+        const std::string name = m_Folder + "broken" + std::to_string(m_Errors.size());
         EXPECT_TRUE(FileUtils::writeFile(name + ".txt", text + trailer));
         return name;
     }

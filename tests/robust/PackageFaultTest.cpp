@@ -12,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "game/GameScene.h"
 #include "harness/Harness.h"
+#include "support/TempFolder.h"
 
 using namespace vorla;
 
@@ -44,9 +45,7 @@ constexpr Kind kKinds[] = {
 class PackageFault : public testing::TestWithParam<std::tuple<Kind, Fault>> {
 protected:
     void SetUp() override {
-        m_Folder = testing::TempDir() + "tavo-fault-XXXXXX";
-        ASSERT_NE(mkdtemp(m_Folder.data()), nullptr);
-        m_Folder += "/";
+        m_Folder = makeTempFolder("tavo-fault");
         mirrorPackage(m_Folder + "package/");
         console::setSink([this](console::Level level, std::string_view line) {
             if (level == console::Level::Error) m_Errors.append(line) += '\n';

@@ -5,13 +5,12 @@
 #include "engine/core/Entropy.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/EventDispatcher.h"
+#include "support/TempFolder.h"
 
 using namespace vorla;
 
 void EngineTest::SetUp() {
-    m_Folder = testing::TempDir() + "tavo-test-XXXXXX";
-    ASSERT_NE(mkdtemp(m_Folder.data()), nullptr);
-    m_Folder += "/";
+    m_Folder = makeTempFolder("tavo-test");
     FileUtils::getInstance()->setWritablePath(m_Folder);
     FileUtils::getInstance()->setPackageRoot(m_Folder);
     entropy::seed(1);

@@ -1,7 +1,5 @@
 #include "ui/ScreenTest.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "data/Data_Stage.h"
@@ -10,6 +8,7 @@
 #include "game/PlayerRecords.h"
 #include "player/Player.h"
 #include "shell/widgets/KepLabel.h"
+#include "support/TempFolder.h"
 
 using namespace vorla;
 
@@ -32,9 +31,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::makeSaveFolder() {
-    m_Folder = testing::TempDir() + "tavo-ui-" + std::to_string(getpid()) + "/";
-    std::filesystem::remove_all(m_Folder);
-    std::filesystem::create_directories(m_Folder);
+    m_Folder = makeTempFolder("tavo-ui");
 }
 
 void ScreenTest::launch() {
