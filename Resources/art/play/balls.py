@@ -4,7 +4,7 @@ from math import cos, pi
 from kit.filters import drop_shadow
 from kit.marble import marble
 from kit.materials import SHEEN, brass, dome, enamel, gear, gear_outline, glow, rivet, sparkle
-from kit.palette import AMBER, GLASS, STEEL, mix
+from kit.palette import AMBER, GLASS, OLD_BRASS, STEEL, mix
 from kit.svg import around, circle, group, line, mirrored, path, place, polar, radial, rect, ring
 from kit.symbols import COLOUR_SYMBOLS, ITEM_SYMBOLS
 from play.sprite import BALL_ATLAS, LEVEL_ATLAS, centred
@@ -23,12 +23,25 @@ def ball_frame(name, body, size=2 * RADIUS):
 
 
 def thruster():
-    """A clockwork beetle, which pushes its wave towards the bottom of the picture."""
-    legs = mirrored(line("M12-12L22-19M14-2H25M12 7L22 13", "#f0f0f0", 4))
-    plough = path("M-25 27Q0 14 25 27L22 16Q0 5-22 16Z", SHEEN)
-    shell = enamel(circle(0, -4, 19, dome()), 2, shadow=2) + place(brass(ring(19, 3, SHEEN), 1), 0, -4)
-    parts = brass(legs, 1, STEEL) + brass(plough, 1.4) + shell + gear(0, -4, 12, 8, 0)
-    return group(parts + mirrored(circle(9, 14, 3, dome(AMBER))), drop_shadow(3, 2))
+    """A clockwork scarab, which pushes its wave towards the bottom of the picture with its blade.
+
+    Seen from above: a wound key at the back, two enamel wing cases, a brass head and six jointed legs.
+    """
+    hips = ((-9, -30), (0, 0), (9, 30))
+    leg = line("M5 0L14-4L21 1.5", SHEEN, 3.6) + line("M21 1.5L24.5 4", SHEEN, 2)
+    legs = brass(mirrored("".join(place(leg, 0, y, 1, turn) for y, turn in hips)), 0.8, OLD_BRASS, 1.5)
+    bows = mirrored(path("M1-27.5C4-32 11-32 11-27.5C11-23 4-23 1-27.5Z", SHEEN))
+    key = brass(rect(-1.6, -28, 3.2, 8, 1, SHEEN) + bows, 1, shadow=1.5)
+    key += mirrored(circle(6.5, -27.5, 1.4, "#2a1406"))
+    wing = "M0.8-21C11-21 18-13 17.5-2C17 8 10 13 0.8 13Z"
+    cases = enamel(mirrored(path(wing, dome())), 2.4, 0.9)
+    trim = brass(mirrored(path(wing, stroke=SHEEN, stroke_width=1.8)), 0.6, shadow=0)
+    spots = mirrored(circle(8, -9, 2.4, dome(AMBER)) + circle(10, 3, 1.8, dome(AMBER)))
+    head = brass(path("M-11 10Q-12 21 0 21Q12 21 11 10Z", SHEEN), 1.4, shadow=0)
+    eyes = mirrored(circle(5.5, 15, 2.3, dome(AMBER)) + circle(6.1, 14.3, 0.8, "#fffbe0"))
+    blade = brass(path("M-22 29Q0 19 22 29L20 23Q0 15-20 23Z", SHEEN), 1, STEEL, shadow=1.5)
+    body = legs + key + cases + trim + spots + head + eyes + blade + rivet(0, -21, 1.8)
+    return group(body, drop_shadow(3, 2, 0.65))
 
 
 def overlay(glass, step):
