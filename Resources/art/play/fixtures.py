@@ -1,9 +1,12 @@
 """What is built into a level: cannon bases and rails, the hole, the bridge and the road block."""
 from kit.filters import drop_shadow, inner_shadow
+from kit.layout import chance
 from kit.materials import SHEEN, brass, dome, enamel, gear, gear_outline, glow, rivet, rivet_ring, wood
 from kit.package import frame
-from kit.palette import AMBER, BRASS, COPPER, CRIMSON, OLD_BRASS, STEEL, TEAL
-from kit.svg import around, circle, group, line, linear, mirrored, path, place, radial, rect, ring
+from kit.palette import AMBER, BRASS, COPPER, CRIMSON, OLD_BRASS, STEEL, TEAL, WOOD
+from kit.svg import (
+    around, circle, group, line, linear, mirrored, path, place, polygon, radial, rect, ring, rounded_polygon,
+)
 from play.sprite import BALL_ATLAS, LEVEL_ATLAS, centred, cylinder
 
 
@@ -39,15 +42,43 @@ def hole():
     return housing + shaft + heart + teeth + brass(ring(47, 10, SHEEN), 2.6) + rivet_ring(47, 10, 2.2)
 
 
+def _deck_half_width(y):
+    """The deck flares where it lands, at both ends."""
+    return 44 + 6 * max(0, (abs(y) - 40) / 22) ** 2
+
+
 def bridge():
-    """A planked deck, with the road running up the picture."""
-    planks = wood(rect(-46, -61, 92, 122, 2, "#000"), ["#3a1e10", "#63371c", "#8a5630", "#5c3218", "#a87040"])
-    seams = line("".join(f"M-45 {y}H45" for y in range(-45, 46, 15)), "#1c0d08", 1.6)
-    arch = linear([(0, "#000000", 0.45), (0.45, "#ffd8a0", 0.16), (1, "#000000", 0.5)])
-    parapets = enamel(mirrored(rect(40, -58, 11, 116, 4, cylinder(TEAL))), 1.6, shadow=3)
-    posts = brass(mirrored("".join(circle(45.5, y, 7, SHEEN) for y in (-54, 0, 54))), 2.2)
-    nails = mirrored("".join(rivet(33, y + 7.5, 1.4) for y in range(-60, 46, 15)))
-    return planks + seams + rect(-46, -61, 92, 122, 2, arch) + nails + parapets + posts
+    """A humped footbridge of planks between brass handrails, with the road running up the picture.
+
+    The planks are lit by their slope, brighter where the hump faces the light, and the rails flare
+    outward where the bridge lands. It stays inside its picture with its shadow.
+    """
+    rng = chance("bridge")
+    pitch, count = 11.6, 10
+    planks, tones, nails = "", "", ""
+    for index in range(count):
+        top = -pitch * count / 2 + pitch * index + 0.7
+        bottom, middle = top + pitch - 1.4, top + pitch / 2 - 0.7
+        reach = (_deck_half_width(top), _deck_half_width(bottom))
+        skew = rng.uniform(-0.8, 0.8)
+        outline = rounded_polygon([(-reach[0] + skew, top), (reach[0] + skew, top),
+                                   (reach[1] + skew, bottom), (-reach[1] + skew, bottom)], 0.06)
+        planks += path(outline, "#000")
+        # From -1 at the far end to 1 at the near one: the far slope faces the light.
+        slope = middle / (pitch * count / 2)
+        tones += path(outline, "#fff0c8", opacity=max(0, 0.2 - 0.22 * (slope + 0.4) ** 2) + rng.uniform(0, 0.06))
+        tones += path(outline, "#000000", opacity=0.24 * max(0, slope) + 0.18 * abs(slope) ** 3)
+        nails += mirrored(rivet(min(reach) - 4, middle, 1.2))
+    deck = wood(planks, ["#3a1e10", "#63371c", "#8a5630", "#6c3e1e", "#a87040", "#c89058"])
+    outline = [(-_deck_half_width(y) + 1, y) for y in range(-57, 58, 3)]
+    gaps = path(polygon(outline + [(-x, y) for x, y in reversed(outline)]), "#140904")
+    rail = "M51.5-58C48-53 47.5-47 47.5-40V40C47.5 47 48 53 51.5 58"
+    rails = brass(mirrored(line(rail, SHEEN, 5.4)), 1.4, shadow=2.5)
+    balusters = "".join(circle(47.5, y, 3.6, dome()) for y in (-40, -20, 0, 20, 40))
+    balusters = enamel(mirrored(balusters), 1.2, shadow=2)
+    ends = brass(mirrored("".join(circle(51.5, y, 4, SHEEN) for y in (-57.5, 57.5))), 1.4, shadow=2)
+    span = group(gaps + deck + tones + nails, drop_shadow(2.5, 1.5, 0.7))
+    return span + rails + balusters + ends
 
 
 def road_block():
