@@ -82,11 +82,27 @@ def bridge():
 
 
 def road_block():
-    wall = enamel(rect(-17, -98, 34, 196, 6, cylinder(CRIMSON)), 2)
-    bars = brass("".join(rect(-20, y - 4, 40, 8, 2, SHEEN) for y in (-62, -31, 31, 62)), 1.4)
-    edge = brass(rect(-18, -99, 36, 198, 7, stroke=SHEEN, stroke_width=4), 1.2, STEEL)
-    bosses = "".join(gear(0, y, 21, 10, 0) + circle(0, y, 7, dome(AMBER)) for y in (-85, 0, 85))
-    return group(wall + edge + bars + bosses, drop_shadow(3, 2, 0.7))
+    """A post of dark wood in a brass frame, with two red enamel panels, a geared boss and a cap at each end.
+
+    It spans the same length as the stretch that stops shots, and is no wider than it.
+    """
+    beam = place(wood(rect(-85, -17.5, 170, 35, 5, "#000")), rotation=90)
+    frame_ = brass(rect(-18, -86, 36, 172, 6, stroke=SHEEN, stroke_width=4.5), 1.2, shadow=0)
+    panels = "".join(rect(-9.5, top, 19, 54, 5, cylinder(CRIMSON)) for top in (-75, 21))
+    panels = group(enamel(panels, 2, 0.9), inner_shadow(1.5, 1.5, 0.6))
+    panel_rims = brass("".join(rect(-10.5, top - 1, 21, 56, 6, stroke=SHEEN, stroke_width=2.2)
+                               for top in (-75, 21)), 0.7, shadow=0)
+    bands = brass("".join(rect(-21, y - 4, 42, 8, 3, SHEEN) for y in (-27, 27)), 1.2, shadow=1.5)
+    nails = mirrored("".join(rivet(16.5, y, 1.6) for y in (-27, 27)))
+    boss = gear(0, 0, 20, 12, 0) + circle(0, 0, 8.5, dome()) + circle(2.5, -3, 2.2, "#ffffff", opacity=0.7)
+    caps = ""
+    for y in (-93, 93):
+        collar = path(gear_outline(18, 12, 3.5), SHEEN)
+        caps += place(brass(collar, 1.4, shadow=1.5), 0, y)
+        caps += enamel(circle(0, y, 11, dome()), 2, shadow=1)
+        caps += circle(2.9, y - 3.4, 2.6, "#ffffff", opacity=0.7)
+    post = beam + frame_ + panels + panel_rims + bands + nails + boss + caps
+    return group(post, drop_shadow(3, 2, 0.7))
 
 
 def pictures():
