@@ -41,15 +41,37 @@ def hanging_lantern(x, y, scale=1, top=0, glass=WARM_GLASS):
     return line(drop, "#4a2c10", 1.8 * scale) + links + lantern(x, y, scale, glass)
 
 
-def standing_lantern(x, y, scale=1, glass=WARM_GLASS):
-    """A lantern on a round stone plinth, centred on its flame."""
-    plinth = (
-        ground_shade(0, 54, 34, 0.6),
-        path("M-31 42V52A31 16 0 0 0 31 52V42Z", linear(["#1c2024", "#4c504c", "#6c6a5c"], (0, 0, 1, 0))),
-        ellipse(0, 42, 31, 16, radial(["#ffe4a0", "#c0a070", "#746c5c"])),
-        path("M-15 43Q-4 40-4 32H4Q4 40 15 43A15 6 0 0 1-15 43Z", TURNED_BRASS),
+# Dressed stone seen from the side, lit from the right.
+_STONE_SIDE = linear([(0, "#22262a"), (0.35, "#3e423f"), (0.75, "#6a685a"), (0.9, "#86806a"), (1, "#5a5850")],
+                     (0, 0, 1, 0))
+_STONE_TOP = radial([(0, "#ffe2a0"), (0.45, "#c8a878"), (1, "#6e685a")], 0.55, 0.4, 0.7)
+
+
+def _tier(top, radius, depth, joints, squash=0.45):
+    """A ring of stone blocks whose upper face is centred at height `top`; `joints` run from -1 to 1."""
+    rim = radius * squash
+    outline = f"M{-radius} {top}V{top + depth}A{radius} {rim} 0 0 0 {radius} {top + depth}V{top}Z"
+    side = path(outline, _STONE_SIDE)
+    joints = "".join(
+        line(f"M{radius * across:.1f} {top + rim * (1 - across * across) ** 0.5:.1f}v{depth}", "#1a1c1e", 0.9,
+             opacity=0.6)
+        for across in joints
     )
-    return place(plinth, x, y, scale) + lantern(x, y, scale, glass)
+    return side + joints + ellipse(0, top, radius, rim, _STONE_TOP)
+
+
+def standing_lantern(x, y, scale=1, glass=WARM_GLASS):
+    """A lantern on a turned brass foot, on a plinth of two stone tiers, centred on its flame."""
+    edged = {"stroke": "#2a1406", "stroke_width": 0.8}
+    plinth = (
+        ground_shade(-3, 62, 36, 0.55),
+        _tier(50, 31, 6, (-0.62, -0.08, 0.5)),
+        _tier(41, 21, 7, (-0.35, 0.3, 0.8)),
+        ellipse(0, 41, 21, 9.45, stroke="#b98a38", stroke_width=1.4, opacity=0.8),
+    )
+    foot = "M-5 30H5Q5 34 8 37Q12 40 14 42A14 4.5 0 0 1-14 42Q-12 40-8 37Q-5 34-5 30Z"
+    foot = path(foot, TURNED_BRASS, **edged)
+    return place(plinth, x, y, scale) + lantern(x, y, scale, glass) + place(foot, x, y, scale)
 
 
 def lamp_post(x, y, scale=1, glass=WARM_GLASS):
