@@ -20,16 +20,18 @@ def spot_base():
 
 
 def rail(metal, colours):
-    sleepers = "".join(rect(x - 9, -28, 18, 56, 3, "#000") for x in range(-380, 381, 40))
-    bars = rect(-400, -21, 800, 8, 3, "#e8e8e8") + rect(-400, 13, 800, 8, 3, "#e8e8e8")
-    rack = rect(-396, -3, 792, 6, 0, "#ccc")
-    rack += "".join(rect(x, -6, 5, 12, 1, "#ddd") for x in range(-392, 392, 10))
-    nails = "".join(rivet(x, y, 1.8) for x in range(-380, 381, 40) for y in (-24.5, 24.5))
+    """A rack railway: two bars on sleepers, with a toothed steel rack sunk in the slot between them."""
+    sleepers = "".join(rect(x - 10, -29, 20, 58, 3, "#000") for x in range(-380, 381, 40))
+    bed = group(wood(sleepers), drop_shadow(2, 1.5, 0.8, margin=0.1))
+    slot = group(rect(-398, -13, 796, 26, 4, "#140c08"), inner_shadow(2, 2.5, 0.9))
+    teeth = "".join(path(f"M{x} 3L{x + 2}-4.5H{x + 6}L{x + 8} 3Z", "#dddddd") for x in range(-394, 387, 10))
+    rack = brass(rect(-395, 2, 790, 6, 1.5, "#c4c4c4") + teeth, 0.8, STEEL, shadow=1.5)
+    bars = brass(rect(-400, -23, 800, 10, 4, SHEEN) + rect(-400, 13, 800, 10, 4, SHEEN), 2, metal)
+    nails = "".join(rivet(x, y, 1.7) for x in range(-380, 381, 40) for y in (-26, 26))
     buffers = enamel(mirrored(rect(390, -27, 22, 54, 7, cylinder(colours))), 2, shadow=2)
     buffers += brass(mirrored(rect(390, -27, 22, 54, 7, stroke=SHEEN, stroke_width=3.5)), 1, metal)
-    bed = group(wood(sleepers), drop_shadow(2, 1.5, 0.8, margin=0.1))
     buffers += mirrored(rivet(401, 0, 4))
-    return bed + brass(rack, 1, STEEL) + brass(bars, 1.8, metal) + nails + buffers
+    return bed + slot + rack + bars + nails + buffers
 
 
 def hole():
