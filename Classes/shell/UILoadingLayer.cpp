@@ -52,7 +52,9 @@ bool isFull(float percent) {
     return percent > UILoadingLayer::kFull - 0.0001f;
 }
 
-void openSaveDatabase() {
+void openDatabases() {
+    PlatformInterface::removeLaunchImage();
+    Level::ArmsDataInit();
     DataSave::getInstance()->handleBeforeGameStart();
 }
 
@@ -60,11 +62,12 @@ void loadSaves() {
     DataSave::getInstance()->loadData();
 }
 
-/// The data start-up of the process, one step in each frame of the first loading screen, in this
-/// order. Reading the level database and the saves take a few frames' time each; in one frame they
-/// would stall it for longer than the frame loop makes up, and the bar would lose that time.
-constexpr void (*kDataStartUp[])() = {PlatformInterface::removeLaunchImage, Level::ArmsDataInit,
-                                      openSaveDatabase, loadSaves};
+/// The data start-up of the process, in the order given, one step in each of the first loading
+/// screen's frames. Reading the level database and reading the saves take a few frames' time each;
+/// in one frame they would stall it for longer than the frame loop makes up, and the bar would lose
+/// that time. The save database is open after the first step, so that a change of player handed over
+/// between the steps finds it open.
+constexpr void (*kDataStartUp[])() = {openDatabases, loadSaves};
 
 void continueDataStartUp() {
     static std::size_t next = 0;

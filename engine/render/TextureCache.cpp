@@ -26,18 +26,28 @@ int decoderThreads() {
     return std::clamp(cores - 1, 1, kMostDecoders);
 }
 
-/// Decoded pictures and the driver's copies of them are the process's only large blocks, and they come
-/// and go with every screen. By default the allocator raises its limit for giving a block a mapping of
-/// its own to the largest block freed so far. After a few screens, pictures then come from the heap,
-/// which gives memory back only from its top, and the process keeps whatever holes the last screens
-/// left. With a fixed limit every picture has a mapping that goes back as soon as it is freed. The
-/// decoders share an arena, since each arena is kept for the life of the process.
-void keepLargeBlocksApart() {
+/// The decoders share an arena: each arena is kept for the life of the process, and pictures decoded
+/// in many of them left the process holding each one's share of freed memory.
+void shareDecodersArena() {
 #if defined(__GLIBC__)
-    constexpr int kMappedFrom = 1024 * 1024;
     constexpr int kArenas = 2;
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
+/// Decoded pictures, the decoder's buffers and the driver's copies of the pictures are the large
+/// blocks that come and go with every screen. Taken from the heap, which gives memory back only from
+/// its top, they leave holes that stay with the process, more or less of them after each switch. So
+/// while pictures load, every large block gets a mapping of its own, which goes back to the system as
+/// soon as it is freed. In between, large blocks come from the heap again, as the allocator would
+/// have them after its first few: the driver takes and frees several in each frame, and fresh
+/// mappings would cost it their first touch every time.
+void mapLargeBlocksApart(bool apart) {
+#if defined(__GLIBC__)
+    constexpr int kMegabyte = 1024 * 1024;
+    // Otherwise the most that the allocator would choose by itself; it keeps twice that at the top.
+    mallopt(M_MMAP_THRESHOLD, apart ? kMegabyte : 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, apart ? kMegabyte : 64 * kMegabyte);
 #endif
 }
 
@@ -87,7 +97,8 @@ TextureCache* TextureCache::getInstance() {
 }
 
 TextureCache::TextureCache() : m_Decoder(decoderThreads()) {
-    keepLargeBlocksApart();  // Before the decoders start.
+    shareDecodersArena();  // Before the decoders start.
+    mapLargeBlocksApart(false);
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
@@ -98,7 +109,11 @@ Texture* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     if (Texture* removed = takeBack(path)) return removed;
-    return adopt(path, Director::getInstance()->canDraw() ? decodeFile(path) : measureFile(path));
+    if (!Director::getInstance()->canDraw()) return adopt(path, measureFile(path));
+    mapLargeBlocksApart(true);
+    Texture* texture = adopt(path, decodeFile(path));
+    mapLargeBlocksApart(!m_Loading.empty());
+    return texture;
 }
 
 void TextureCache::addImages(const std::vector<std::string>& names) {
@@ -115,6 +130,7 @@ void TextureCache::addImages(const std::vector<std::string>& names) {
             paths.push_back(path);
         }
     }
+    mapLargeBlocksApart(true);
     std::vector<std::optional<Image>> images(paths.size());
     std::latch decoded(static_cast<std::ptrdiff_t>(paths.size()));
     for (std::size_t index = 0; index < paths.size(); ++index) {
@@ -125,6 +141,8 @@ void TextureCache::addImages(const std::vector<std::string>& names) {
     }
     decoded.wait();
     for (std::size_t index = 0; index < paths.size(); ++index) adopt(paths[index], images[index]);
+    images.clear();
+    mapLargeBlocksApart(!m_Loading.empty());
 }
 
 void TextureCache::addImageAsync(const std::string& name, Completion completion) {
@@ -134,14 +152,17 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         return;
     }
 
+    if (m_Loading.empty()) mapLargeBlocksApart(true);
     std::vector<Completion>& waiting = m_Loading[path];
     waiting.push_back(std::move(completion));
     if (waiting.size() > 1) return;
 
     const auto deliver = [this, path](std::optional<Image> image) {
-        Scheduler::getInstance()->performInMainThread([this, path, image = std::move(image)] {
-            const Handle<Texture> texture = adopt(path, image);
+        Scheduler::getInstance()->performInMainThread([this, path, image = std::move(image)]() mutable {
+            // The pixels go as soon as the device has its copy, not with the rest of the frame's work.
+            const Handle<Texture> texture = adopt(path, std::exchange(image, std::nullopt));
             const auto entry = m_Loading.extract(path);
+            if (m_Loading.empty()) mapLargeBlocksApart(false);
             for (const Completion& complete : entry.mapped()) complete(texture);
         });
     };
