@@ -1,7 +1,7 @@
 """Pipes, gauges and grates, for the forge and the boss arena."""
 from math import hypot
 
-from kit.filters import drop_shadow
+from kit.filters import drop_shadow, inner_shadow
 from kit.light import ground_shade
 from kit.materials import SHEEN, brass, glow, rivet_ring
 from kit.palette import COPPER, STEEL, ramp
@@ -39,7 +39,15 @@ def valve(x, y, radius):
 
 
 def furnace_grate(x, y, radius, fire=("#fff0a0", "#ff9020", "#b02006")):
-    """A round vent with the fire showing between its bars."""
-    bars = "".join(rect(at - 3.5, -50, 7, 100, fill=SHEEN) for at in range(-32, 33, 16))
-    frame = brass(clip(bars, circle(0, 0, 46)) + ring(46, 13, SHEEN), 2, STEEL, 4) + rivet_ring(46, 12, 2.4)
-    return place(circle(0, 0, 44, radial(fire)) + frame + glow(0, 0, 95, fire[1], 0.4), x, y, radius / 50)
+    """A round vent sunk into the floor: dark iron bars across a shaft that glows from deep inside.
+
+    The glow spills round the rim but not over the bars, which stand dark against the fire.
+    """
+    hot, body, deep = fire
+    shaft = circle(0, 0, 44, radial([(0, hot), (0.4, body), (0.85, deep), (1, "#12060a")], 0.45, 0.55, 0.55))
+    shaft = group(shaft, inner_shadow(5, 6, 0.9))
+    bars = "".join(rect(at - 4.5, -50, 9, 100, 2, "#6a6a6a") for at in range(-27, 28, 18))
+    bars += rect(-50, -4, 100, 8, 2, "#6a6a6a")
+    grille = clip(brass(bars, 1.4, STEEL, 3), circle(0, 0, 42))
+    rim = brass(ring(46, 12, SHEEN), 2, STEEL, 4) + rivet_ring(46, 12, 2.4)
+    return place(glow(0, 0, 95, body, 0.45) + shaft + grille + rim, x, y, radius / 50)
