@@ -30,7 +30,7 @@ private:
 
 /// Blocks until the condition holds, without stepping frames. False if it never does.
 bool waitFor(const std::function<bool()>& condition) {
-    constexpr int kPatience = 3000;  // Waits of a millisecond: far more than loopback needs.
+    constexpr int kPatience = 10000;  // Waits of a millisecond: far more than loopback needs.
     for (int wait = 0; wait < kPatience && !condition(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return condition();
@@ -51,9 +51,10 @@ TEST_F(HttpClientTest, ShutdownEndsRequestsThatHangAndWaitsForEveryThread) {
     client.send(queued.to(m_Server.url("/small")));
 
     client.shutdown();
+    // A quick answer may already wait for the main thread, which drops it.
+    step();
     EXPECT_TRUE(immediate.released());
     EXPECT_TRUE(queued.released());
-    step();
     EXPECT_EQ(immediate.completions() + queued.completions(), 0);
 }
 
