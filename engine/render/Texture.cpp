@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/scene/Director.h"
 
@@ -34,6 +36,29 @@ Rect findInk(const Image& image) {
     return left < right ? Rect(left, top, right - left, bottom - top) : Rect{};
 }
 
+/// The widest run of columns that is opaque in each row so far, narrowed row by row; most pictures
+/// have none left after their first row.
+Rect findOpaqueColumns(const Image& image) {
+    constexpr std::uint8_t kOpaque = 255;
+    int first = 0;
+    int end = image.width;
+    for (int y = 0; y < image.height && first < end; ++y) {
+        const std::uint8_t* alpha = &image.pixels[static_cast<std::size_t>(y) * image.width * 4 + 3];
+        int widestFirst = 0;
+        int widestEnd = 0;
+        for (int x = first; x < end;) {
+            const int runFirst = x;
+            while (x < end && alpha[x * 4] == kOpaque) ++x;
+            if (x - runFirst > widestEnd - widestFirst)
+                std::tie(widestFirst, widestEnd) = std::pair{runFirst, x};
+            if (x == runFirst) ++x;
+        }
+        first = widestFirst;
+        end = widestEnd;
+    }
+    return first < end && image.height > 0 ? Rect(first, 0, end - first, image.height) : Rect{};
+}
+
 }  // namespace
 
 Texture::Texture(const Image& image, float density)
@@ -42,6 +67,7 @@ Texture::Texture(const Image& image, float density)
 
     m_Opaque = isFullyOpaque(image);
     m_InkRect = findInk(image);
+    m_OpaqueColumns = findOpaqueColumns(image);
     glGenTextures(1, &m_Name);
     setSampling(Filter::Linear, Wrap::Clamp);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

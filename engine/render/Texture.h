@@ -24,6 +24,9 @@ public:
     bool isOpaque() const { return m_Opaque; }
     /// The pixels outside this rectangle, measured from the top left, are fully transparent.
     const Rect& getInkRect() const { return m_InkRect; }
+    /// Columns of pixels, measured from the left, that are fully opaque from top to bottom, so that a
+    /// picture tiled along them hides all that lies under them. Empty for most pictures.
+    const Rect& getOpaqueColumns() const { return m_OpaqueColumns; }
 
     /// Linear and clamped at first. Repeating needs sides that are powers of two.
     void setSampling(Filter filter, Wrap wrap);
@@ -34,6 +37,7 @@ public:
 private:
     Size m_PixelSize;
     Rect m_InkRect;
+    Rect m_OpaqueColumns;
     float m_Density;
     bool m_Opaque = false;
     unsigned m_Name = 0;

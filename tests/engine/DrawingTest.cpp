@@ -100,3 +100,26 @@ TEST_F(DrawingTest, ProgressTimersSweepClockwiseAndGrowFromTheirMidpoint) {
 }
 
 }  // namespace
+
+// A tiled strip hides what lies under these columns, so a column that lets anything through must not count.
+TEST_F(DrawingTest, OnlyColumnsOpaqueFromTopToBottomCountAsOpaque) {
+    constexpr std::uint8_t o = 255, h = 254, t = 0;  // opaque, nearly opaque, transparent
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> alphas;  ///< Three rows of six.
+        Rect columns;
+    } cases[] = {
+        {"all opaque", {o, o, o, o, o, o, o, o, o, o, o, o, o, o, o, o, o, o}, {0, 0, 6, 3}},
+        {"soft edges", {h, o, o, o, o, t, h, o, o, o, o, t, h, o, o, o, o, t}, {1, 0, 4, 3}},
+        {"a gap in the last row", {o, o, o, o, o, o, o, o, o, o, o, o, o, o, h, o, o, o}, {3, 0, 3, 3}},
+        {"no column opaque throughout", {o, o, o, t, t, t, t, t, t, o, o, o, o, o, o, o, o, o}, {}},
+    };
+    for (const auto& [name, alphas, columns] : cases) {
+        SCOPED_TRACE(name);
+        Image image{6, 3, {}};
+        for (const std::uint8_t alpha : alphas) image.pixels.insert(image.pixels.end(), {0, 0, 0, alpha});
+        const Rect found = make<Texture>(image, 1.0f)->getOpaqueColumns();
+        EXPECT_EQ(found.origin, columns.origin);
+        EXPECT_EQ(found.size, columns.size);
+    }
+}

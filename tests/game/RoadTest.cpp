@@ -82,3 +82,86 @@ TEST(RoadTest, OnlyRungsInsideStraightRunsAreLeftOut) {
         }
     }
 }
+
+namespace {
+
+constexpr Vec2 kShadowOffset{-14, -14};
+constexpr float kCore = 36;
+
+/// A road of one quad from `from` to `to`, as the layer builds it: the first edge on the left, u 1 there.
+BgLayer::Strip roadFrom(Vec2 from, Vec2 to, Vec2 toDirection) {
+    const Vec2 left = Vec2::fromAngle((to - from).angle() + kPi / 2) * kHalfWidth;
+    const Vec2 leftAtEnd = Vec2::fromAngle(toDirection.angle() + kPi / 2) * kHalfWidth;
+    const float v = from.distance(to) / (2 * kHalfWidth);
+    return {{from + left, from - left, to + leftAtEnd, to - leftAtEnd}, {{1, 0}, {0, 0}, {1, v}, {0, v}}};
+}
+
+/// The texture coordinates that a strip gives a point, if one of its triangles holds it.
+std::vector<Vec2> texCoordsAt(const BgLayer::Strip& strip, Vec2 point) {
+    std::vector<Vec2> found;
+    for (std::size_t first = 0; first + 2 < strip.positions.size(); ++first) {
+        const Vec2 a = strip.positions[first], b = strip.positions[first + 1], c = strip.positions[first + 2];
+        const float area = (b - a).cross(c - a);
+        if (area == 0) continue;
+        const float wb = (point - a).cross(c - a) / area;
+        const float wc = (b - a).cross(point - a) / area;
+        if (wb < 0 || wc < 0 || wb + wc > 1) continue;
+        const Vec2* uv = &strip.texCoords[first];
+        found.push_back(uv[0] + (uv[1] - uv[0]) * wb + (uv[2] - uv[0]) * wc);
+    }
+    return found;
+}
+
+}  // namespace
+
+// The shadow may lose only what the road's opaque middle covers, and must keep the rest as it was.
+TEST(RoadTest, TheShadowLosesOnlyWhatTheRoadHides) {
+    const struct {
+        const char* name;
+        BgLayer::Strip road;
+        float core;
+        bool cut;
+    } cases[] = {
+        {"rightwards", roadFrom({100, 300}, {500, 300}, {1, 0}), kCore, true},
+        {"leftwards", roadFrom({500, 300}, {100, 300}, {-1, 0}), kCore, true},
+        {"upwards", roadFrom({300, 100}, {300, 500}, {0, 1}), kCore, true},
+        {"towards the shadow", roadFrom({500, 500}, {200, 200}, {-1, -1}), kCore, true},
+        {"too short to hide anything", roadFrom({100, 300}, {105, 300}, {1, 0}), kCore, false},
+        {"a bend", roadFrom({100, 300}, {500, 300}, {1, 0.2f}), kCore, false},
+        {"a road with no opaque middle", roadFrom({100, 300}, {500, 300}, {1, 0}), -1, false},
+    };
+    for (const auto& [name, road, core, cut] : cases) {
+        SCOPED_TRACE(name);
+        BgLayer::Strip shadow{road.positions, road.texCoords};
+        for (Vec2& position : shadow.positions) position += kShadowOffset;
+        const std::vector<BgLayer::Strip> pieces = BgLayer::shadowOf(road, kShadowOffset, -core, core);
+
+        int kept = 0;
+        int whole = 0;
+        for (float x = 60.3f; x < 560; x += 1.7f) {
+            for (float y = 60.1f; y < 560; y += 1.9f) {
+                const std::vector<Vec2> before = texCoordsAt(shadow, {x, y});
+                std::vector<Vec2> after;
+                for (const BgLayer::Strip& piece : pieces) {
+                    for (const Vec2 uv : texCoordsAt(piece, {x, y})) after.push_back(uv);
+                }
+                ASSERT_LE(after.size(), before.size()) << x << "," << y;
+                whole += static_cast<int>(before.size());
+                kept += static_cast<int>(after.size());
+                if (before.empty()) continue;
+                const std::vector<Vec2> underRoad = texCoordsAt(road, {x, y});
+                const bool hidden =
+                    !underRoad.empty() && std::abs(underRoad[0].x - 0.5f) * 2 * kHalfWidth < core;
+                if (hidden) continue;
+                ASSERT_FALSE(after.empty()) << x << "," << y;
+                EXPECT_NEAR(after[0].x, before[0].x, 1e-3f) << x << "," << y;
+                EXPECT_NEAR(after[0].y, before[0].y, 1e-3f) << x << "," << y;
+            }
+        }
+        if (cut) {
+            EXPECT_LT(kept, whole / 2);
+        } else {
+            EXPECT_EQ(kept, whole);
+        }
+    }
+}

@@ -158,19 +158,42 @@ Polyline BgLayer::tileAlong(const Polyline& strip, float tileLength, float first
 // The paths' strips are joined into one, so that the road takes one draw call and its shadow another.
 void BgLayer::vectorToArray() {
     m_PosArrays = {joined(m_RoadStrips)};
-    m_ShadowPosArrays = m_PosArrays;
     m_TexCoordArrays = {joined(m_RoadTexCoords)};
-    for (Polyline& strip : m_ShadowPosArrays) {
-        for (Vec2& vertex : strip) vertex += kShadowOffset;
-        m_VertexCounts.push_back(static_cast<int>(strip.size()));
+    m_VertexCounts = {static_cast<int>(m_PosArrays.front().size())};
+
+    const auto [coreLow, coreHigh] = opaqueCore();
+    std::vector<Polyline> shadowPositions;
+    std::vector<Polyline> shadowTexCoords;
+    for (std::size_t path = 0; path < m_RoadStrips.size(); ++path) {
+        for (Strip& piece :
+             shadowOf({m_RoadStrips[path], m_RoadTexCoords[path]}, kShadowOffset, coreLow, coreHigh)) {
+            shadowPositions.push_back(std::move(piece.positions));
+            shadowTexCoords.push_back(std::move(piece.texCoords));
+        }
     }
+    m_ShadowPosArrays = {joined(shadowPositions)};
+    m_ShadowTexCoordArrays = {joined(shadowTexCoords)};
+    m_ShadowVertexCounts = {static_cast<int>(m_ShadowPosArrays.front().size())};
+}
+
+std::pair<float, float> BgLayer::opaqueCore() const {
+    // Where the filter reaches no column outside the opaque ones, less a margin for rounding.
+    constexpr float kMargin = 2;
+    const Rect columns = m_RoadTexture ? m_RoadTexture->getOpaqueColumns() : Rect{};
+    if (columns.size.width <= 1) return {m_HalfWidth, -m_HalfWidth};
+    const float width = m_RoadTexture->getPixelSize().width;
+    const auto across = [&](float u) { return (u - 0.5f) * 2 * m_HalfWidth; };
+    return {across((columns.minX() + 0.5f) / width) + kMargin,
+            across((columns.maxX() - 0.5f) / width) - kMargin};
 }
 
 void BgLayer::deleteData() {
     m_PosArrays.clear();
     m_ShadowPosArrays.clear();
     m_TexCoordArrays.clear();
+    m_ShadowTexCoordArrays.clear();
     m_VertexCounts.clear();
+    m_ShadowVertexCounts.clear();
 }
 
 void BgLayer::onExit() {
@@ -188,20 +211,19 @@ void BgLayer::onDraw(Renderer& renderer, const Transform& transform) const {
     ShaderProgram::positionTexture()->use(transform);
     // The colour array stays off: the road gives it no data, and the last one set may be gone by now.
     ShaderProgram::enableAttributes(true, false, true);
-    drawStrips(renderer, m_ShadowTexture, m_ShadowPosArrays);
-    drawStrips(renderer, m_RoadTexture, m_PosArrays);
+    drawStrips(renderer, m_ShadowTexture, m_ShadowPosArrays, m_ShadowTexCoordArrays, m_ShadowVertexCounts);
+    drawStrips(renderer, m_RoadTexture, m_PosArrays, m_TexCoordArrays, m_VertexCounts);
 }
 
-void BgLayer::drawStrips(Renderer& renderer, const Texture* texture,
-                         const std::vector<Polyline>& positions) const {
+void BgLayer::drawStrips(Renderer& renderer, const Texture* texture, const std::vector<Polyline>& positions,
+                         const std::vector<Polyline>& texCoords, const std::vector<int>& counts) const {
     if (!texture) return;
     texture->bind();
     for (std::size_t strip = 0; strip < positions.size(); ++strip) {
         glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, 0, positions[strip].data());
-        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, 0,
-                              m_TexCoordArrays[strip].data());
+        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords[strip].data());
         checkGLError(__FILE__, "onDraw", __LINE__);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, m_VertexCounts[strip]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, counts[strip]);
         renderer.countDrawCall();
     }
 }

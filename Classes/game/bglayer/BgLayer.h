@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -28,6 +29,11 @@ public:
     /// about as much as a large quad.
     static std::vector<int> rungPoints(const Polyline& path, int first, float halfWidth);
 
+    /// The road's shadow, `offset` from it, in pieces to be joined: all of it but what the road's opaque
+    /// middle hides on its straight runs. That middle lies from `coreLow` to `coreHigh` across the road,
+    /// measured from its centre line towards the strip's first edge.
+    static std::vector<Strip> shadowOf(const Strip& road, vorla::Vec2 offset, float coreLow, float coreHigh);
+
     /// Builds another kind of shadow, which is not drawn: the one that the kerbs cast onto the road.
     void shadow();
     const std::vector<Strip>& getKerbShadows() const { return m_KerbShadows; }
@@ -42,8 +48,12 @@ private:
     void vectorToArray();
     void deleteData();
     void onDraw(vorla::Renderer& renderer, const vorla::Transform& transform) const;
+    /// Across the road from its centre line, where it is opaque, whatever the filter does; a margin for
+    /// rounding is left out.
+    std::pair<float, float> opaqueCore() const;
     void drawStrips(vorla::Renderer& renderer, const vorla::Texture* texture,
-                    const std::vector<Polyline>& positions) const;
+                    const std::vector<Polyline>& positions, const std::vector<Polyline>& texCoords,
+                    const std::vector<int>& counts) const;
 
     void shadowPos();
     void castKerbShadow(const Polyline& innerStrip, int side);
@@ -68,6 +78,8 @@ private:
     std::vector<Polyline> m_ShadowPosArrays;
     std::vector<Polyline> m_TexCoordArrays;
     std::vector<int> m_VertexCounts;
+    std::vector<Polyline> m_ShadowTexCoordArrays;
+    std::vector<int> m_ShadowVertexCounts;
 
     std::vector<Strip> m_KerbShadows;
     bool m_ShadowOnFarSide = false;
