@@ -31,13 +31,13 @@ constexpr std::uint64_t kPatience = 10 * 60 * Harness::kFramesPerSecond;
 constexpr int kLongestWait = 90 * Harness::kFramesPerSecond;
 /// Back presses, a second apart, that may leave a suspect screen before it counts as a dead end.
 constexpr int kBackProbes = 5;
+/// How often the screens are looked at during a wait, in frames: often enough to see a short panel.
+constexpr int kLookEvery = 10;
 /// Events in a stretch.
 constexpr int kShortestStretch = 100;
 constexpr int kLongestStretch = 600;
-/// How often the screens are looked at during a wait, in frames: often enough to see a short panel.
-constexpr int kLookEvery = 10;
 
-enum class Kind { Tap, TapButton, Drag, Wait, Back, Home, Background };
+enum class Kind { Tap, TapWidget, Drag, Wait, Back, Home, Background };
 
 /// Weights of the kinds, in the order above. Touchable widgets are aimed at, since random points rarely
 /// hit one.
@@ -137,7 +137,7 @@ private:
     void send(Kind kind) {
         switch (kind) {
             case Kind::Tap: touch(randomPoint(), randomPoint(), false); break;
-            case Kind::TapButton: tapWidget(); break;
+            case Kind::TapWidget: tapWidget(); break;
             case Kind::Drag: touch(randomPoint(), randomPoint(), true); break;
             case Kind::Wait: wait(); break;
             case Kind::Back: key(KeyCode::Back); break;

@@ -31,11 +31,13 @@ constexpr ScreenKind kScreens[] = {
 };
 static_assert(std::size(kScreens) <= ShownScreens{}.size());
 
+/// Screens and panels are layers, or the children of one, so the walk stays out of the balls and sprites.
 void collectShown(const Node& node, ShownScreens& shown) {
     if (!node.isVisible()) return;
     for (std::size_t index = 0; index < std::size(kScreens); ++index) {
         if (kScreens[index].node && node.getName() == kScreens[index].node) shown.set(index);
     }
+    if (!dynamic_cast<const Layer*>(&node)) return;
     for (const Node* child : node.getChildren()) collectShown(*child, shown);
 }
 
