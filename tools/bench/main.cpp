@@ -116,7 +116,11 @@ void busyLevel(const std::string& saveFolder) {
     const PlayedFrames frames = playFrames(scene, true);
     bench::print("busy_balls_fewest", frames.fewestBalls);
     bench::print("draw_calls", frames.mostDrawCalls);
-    bench::print("frame_vs_fill", bench::median(frames.draws) / fillSeconds());
+    const double frame = bench::median(frames.draws);
+    const double fill = fillSeconds();
+    bench::print("frame_ms", frame * 1e3);
+    bench::print("fill_ms", fill * 1e3);
+    bench::print("frame_vs_fill", frame / fill);
 }
 
 void stepGrowth(const std::string& saveFolder) {
