@@ -14,13 +14,11 @@ using namespace vorla;
 
 namespace {
 
-Node* findBelow(Node& node, const std::function<bool(Node&)>& fits) {
-    if (!node.isVisible()) return nullptr;
-    if (fits(node)) return &node;
-    for (Node* child : node.getChildren()) {
-        if (Node* found = findBelow(*child, fits)) return found;
+bool isBelow(const Node& node, const Node& root) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above == &root) return true;
     }
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -64,9 +62,10 @@ Node& ScreenTest::need(const std::string& name) {
 
 ui::Button* ScreenTest::findButton(const std::string& picture, const std::string& within) {
     const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(picture);
-    return dynamic_cast<ui::Button*>(findBelow(need(within), [&](Node& node) {
+    const Node& root = need(within);
+    return dynamic_cast<ui::Button*>(Harness::find([&](Node& node) {
         const auto* button = dynamic_cast<ui::Button*>(&node);
-        return button && button->getPicture() == frame;
+        return button && button->getPicture() == frame && isBelow(node, root);
     }));
 }
 
