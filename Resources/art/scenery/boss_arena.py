@@ -8,7 +8,7 @@ from kit.palette import BRASS, COPPER, OLD_BRASS, STEEL
 from kit.plants import PLUM, leaf
 from kit.layout import beside, chance, curve
 from kit.stone import slab_ring, stone
-from kit.svg import around, circle, element, group, line, path, place, polar, polygon, ring
+from kit.svg import around, circle, element, group, line, mask, path, place, polar, polygon, radial, rect, ring
 from scenery import stage
 from scenery.machinery import furnace_grate, gauge, pipes
 
@@ -16,6 +16,8 @@ LANTERNS = [(226, 660, 0.9), (1438, 660, 0.9), (250, 150, 0.76), (1414, 150, 0.7
 DIAL_RADIUS = 610
 HOURS = ("XII", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI")
 VIOLET_FIRE = ("#ffe8ff", "#d050f0", "#501090")
+VENT_RADIUS = 44
+VENT_REACH = VENT_RADIUS * 1.04  # The outer edge of its rim.
 
 
 def _pit():
@@ -63,15 +65,33 @@ def _creeper(course):
     )
 
 
+def _vent(x, y):
+    """A furnace vent, whose steel rim catches the violet fire on its inner lip."""
+    lip = ring(VENT_RADIUS * 0.81, 1.6, "#e9a0ff", opacity=0.55)
+    return furnace_grate(x, y, VENT_RADIUS, VIOLET_FIRE) + place(lip, x, y)
+
+
+def _vent_light(x, y):
+    """The vent's light on the floor round it.
+
+    It brightens by colour dodge, which would bleach the vent's own steel to a pale lilac, so it fades in just
+    outside the rim, and the rim stands as dark metal against the lit floor.
+    """
+    inner = VENT_REACH / 250
+    keep = radial([(0, "#000000"), (inner, "#000000"), (inner * 1.22, "#ffffff")])
+    area = rect(x - 250, y - 250, 500, 500, fill=keep)
+    return mask(light_pool(x, y, 240, "#c060f0", 0.55), area)
+
+
 def background():
     scene = _pit() + place(_dial() + _inlay(), *stage.CENTRE)
     vents = [polar(590, bearing, *stage.CENTRE) for bearing in (0, 3.1416)]
-    scene += "".join(furnace_grate(x, y, 44, VIOLET_FIRE) for x, y in vents)
+    scene += "".join(_vent(x, y) for x, y in vents)
     for course in ([(130, 560), (230, 740), (400, 760), (520, 780)], [(1540, 560), (1440, 745), (1270, 755), (1150, 785)],
                    [(140, 260), (200, 90), (380, 24), (520, -10)], [(1530, 270), (1460, 80), (1290, 26), (1150, -10)]):
         scene += _creeper(course)
     scene = stage.lit(scene, LANTERNS, "#f0a0c0", "#302080")
-    scene += "".join(light_pool(x, y, 240, "#c060f0", 0.55) for x, y in vents)
+    scene += "".join(_vent_light(x, y) for x, y in vents)
     scene += light_pool(832, 170, 460, "#a070c0", 0.4)
     return scene + "".join(
         firefly(x, y, rng.uniform(4, 10), "#f090ff") for x, y, rng in stage.scatter("arena", 50, most=120)
