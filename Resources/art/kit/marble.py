@@ -81,7 +81,7 @@ def _highlight():
 def marble(x, y, radius, colour, roll=0.25, heading=0.5, symbol="", ribbon=True, glint_offset=1):
     """A marble of `colour` (a name in GLASS, or a Glass) rolled by `roll` radians towards `heading`.
 
-    `symbol`, drawn for a radius of 50, lies under the highlight. A `glint_offset` below 1 draws the
+    `symbol`, drawn for a radius of 50, lies inside the glass, under its shading and highlight. A `glint_offset` below 1 draws the
     highlight nearer the middle, for sprites that turn.
     """
     glass = GLASS[colour] if isinstance(colour, str) else colour
@@ -95,9 +95,9 @@ def marble(x, y, radius, colour, roll=0.25, heading=0.5, symbol="", ribbon=True,
         path(_ribbon(roll, heading, 0, 0.2, _FAR, 42), deep, fill_opacity=0.4) if ribbon else "",
         ellipse(-15, 21, 32, 23, caustic, 38),
         _near_ribbons(glass, roll, heading) if ribbon else "",
+        symbol,
         _shading(glass),
         place(sky, -10 * pull, 14 * pull),
-        symbol,
         place(_highlight(), -21 * pull, 26 * pull),
         ring(49.3, 1.4, edge),
     )

@@ -1,5 +1,5 @@
 """The symbols of the items and of the colour-blind marbles, drawn for a marble of radius 50."""
-from kit.materials import sparkle, star_points
+from kit.materials import SHEEN, brass, enamel, sparkle, star_points
 from kit.palette import GLASS, OUTLINE
 from kit.svg import around, circle, ellipse, group, line, linear, path, place, polygon, radial
 
@@ -78,13 +78,31 @@ ITEM_SYMBOLS = {
     "tongse": _triplet(),
 }
 
-# Their silhouettes differ at any rotation; the palest marbles carry dark ones, for contrast in grey.
+# The colour-blind marbles' symbols are set into the glass: enamel in a bevelled brass bezel, with a dark groove
+# round it that keeps the silhouette sharp on any glass. The palest marbles carry dark enamel, for contrast in grey.
+_JET = radial(["#2c6c78", "#0c3440", "#041820", "#02080c"], 0.66, 0.3, 0.8)
+_GROOVE, _BEZEL = 13, 7.5
+
+
+def _inlaid(outline, fill=_IVORY):
+    groove = line(outline, OUTLINE, _GROOVE, stroke_opacity=0.85)
+    bezel = brass(line(outline, SHEEN, _BEZEL), 1.1, shadow=1.4)
+    return groove + bezel + enamel(path(outline, fill, fill_rule="evenodd"), 2.4, 0.9)
+
+
+def _inlaid_line(outline, width, fill=_IVORY):
+    groove = line(outline, OUTLINE, width + _GROOVE, stroke_opacity=0.85)
+    bezel = brass(line(outline, SHEEN, width + _BEZEL), 1.1, shadow=1.4)
+    return groove + bezel + enamel(line(outline, fill, width), 2.4, 0.9)
+
+
+# Their silhouettes differ at any rotation.
 COLOUR_SYMBOLS = {
-    "red": _inked("M0 29C-44 0-26-36 0-14C26-36 44 0 0 29Z"),
-    "yellow": group(path(polygon(star_points(36, 0.45)), OUTLINE), stroke="#ffffff", stroke_width=3),
-    "green": _inked("M0-32L28 18H-28Z"),
-    "blue": _inked("M-21-21H21V21H-21Z"),
-    "purple": place(_inked("M10-29A30 30 0 1 0 27 15A25 25 0 0 1 10-29Z"), 1, 0),
-    "orange": _inked("M-8-29H8V-8H29V8H8V29H-8V8H-29V-8H-8Z"),
-    "pink": line(_disc(23), "#ffffff", 18) + line(_disc(23), OUTLINE, 12),
+    "red": _inlaid("M0 29C-44 0-26-36 0-14C26-36 44 0 0 29Z"),
+    "yellow": _inlaid(polygon(star_points(35, 0.46)), _JET),
+    "green": _inlaid("M0-32L28 18H-28Z"),
+    "blue": _inlaid("M-21-21H21V21H-21Z"),
+    "purple": place(_inlaid("M10-29A30 30 0 1 0 27 15A25 25 0 0 1 10-29Z"), 1, 0),
+    "orange": _inlaid("M-8-29H8V-8H29V8H8V29H-8V8H-29V-8H-8Z"),
+    "pink": _inlaid_line(_disc(23), 11, _JET),
 }

@@ -93,8 +93,9 @@ def pictures():
             roll = step * 2 * pi / ROLL_FRAMES
             rolled = marble(0, 0, RADIUS, colour, roll, TOWARDS_BOTTOM, glint_offset=0.6)
             yield ball_frame(f"{colour}_{step}", rolled)
-        plain = marble(0, 0, RADIUS, colour, ribbon=False)
-        yield ball_frame(f"semang_{colour}", plain + place(COLOUR_SYMBOLS[colour], scale=0.5))
+        # It turns with the path as the rolling marbles do, so its highlight stays as near the middle as theirs.
+        marked = marble(0, 0, RADIUS, colour, symbol=COLOUR_SYMBOLS[colour], ribbon=False, glint_offset=0.6)
+        yield ball_frame(f"semang_{colour}", marked)
     for index, colour in enumerate(OVERLAY_ORDER):
         for step in range(OVERLAY_FRAMES):
             yield ball_frame(index * OVERLAY_FRAMES + step + 1, overlay(GLASS[colour], step), 72)
