@@ -4,10 +4,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,17 @@ void* allocate(std::size_t size) {
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
+
+/// Keeps the runs instead of printing them, since the report holds nothing but the figures.
+class Collector final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        m_Runs.insert(m_Runs.end(), runs.begin(), runs.end());
+    }
+
+    std::vector<Run> m_Runs;
+};
 
 }  // namespace
 
@@ -42,6 +56,38 @@ void operator delete[](void* memory, std::size_t) noexcept {
 }
 
 namespace bench {
+
+double medianSeconds(const std::string& name, int repetitions, int fewest, const Pass& pass) {
+    benchmark::RegisterBenchmark(name.c_str(), pass)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector, ".");
+    benchmark::ClearRegisteredBenchmarks();
+
+    using Run = benchmark::BenchmarkReporter::Run;
+    const auto& runs = collector.m_Runs;
+    const auto ran = std::ranges::count_if(
+        runs, [](const Run& run) { return run.run_type == Run::RT_Iteration && !run.error_occurred; });
+    const auto skipped = std::ranges::find_if(runs, [](const Run& run) { return run.error_occurred; });
+    const auto median = std::ranges::find_if(runs, [](const Run& run) {
+        return run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    });
+    if (ran < fewest || median == runs.end()) {
+        throw std::runtime_error(name + ": " + std::to_string(ran) + " of " + std::to_string(repetitions) +
+                                 " passes ran" +
+                                 (skipped == runs.end() ? "" : ": " + skipped->error_message));
+    }
+    return median->GetAdjustedRealTime();
+}
+
+void skipPass(benchmark::State& state, const char* why) {
+    // Skipped before its loop, a pass would count no iteration, and the library's statistics want every
+    // pass to count the same; skipped inside it, the pass keeps its one and is left out of them.
+    for (auto _ : state) state.SkipWithError(why);
+}
 
 std::uint64_t allocationCount() {
     return allocations.load(std::memory_order_relaxed);

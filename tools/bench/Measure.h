@@ -1,11 +1,12 @@
 #pragma once
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
-#include <vector>
 
 /// Timing, counting and printing for the benchmarks.
 namespace bench {
@@ -16,20 +17,17 @@ inline double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// The seconds that `work` takes.
-template <class Work>
-double timed(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return secondsSince(start);
-}
+/// One pass of a piece of work, as Google Benchmark runs it: what comes before the state's loop is
+/// preparation and is not timed, the loop's single iteration is.
+using Pass = std::function<void(benchmark::State&)>;
 
-inline double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
+/// The median seconds on the wall clock of a pass, over `repetitions` passes run one after the other.
+/// Throws if fewer than `fewest` of them ran, or if none could be timed. The wall clock, since the work
+/// waits for the graphics device, and the software renderer draws on threads of its own.
+double medianSeconds(const std::string& name, int repetitions, int fewest, const Pass& pass);
+
+/// Ends a pass as one that did not run, with the reason.
+void skipPass(benchmark::State& state, const char* why);
 
 /// One line of the report, as "name value".
 inline void print(const std::string& name, double value) {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "Measure.h"
 #include "engine/render/SpriteFrame.h"
@@ -64,17 +66,22 @@ struct Swarm {
     float height;
 };
 
+/// The median seconds of a frame drawn and finished, after a few to warm up: the first frames fill the
+/// buffers and caches of the device.
 template <class DrawFrame>
-double medianFrame(DrawFrame&& drawFrame) {
-    std::vector<double> seconds;
-    for (int frame = 0; frame < kWarmUpFrames + kTimedFrames; ++frame) {
-        const double taken = bench::timed([&] {
+double medianFrame(const std::string& name, DrawFrame&& drawFrame) {
+    int frame = 0;
+    for (; frame < kWarmUpFrames; ++frame) {
+        drawFrame(frame);
+        bench::finishDrawing();
+    }
+    return bench::medianSeconds(name, kTimedFrames, kTimedFrames, [&](benchmark::State& state) {
+        for (auto _ : state) {
             drawFrame(frame);
             bench::finishDrawing();
-        });
-        if (frame >= kWarmUpFrames) seconds.push_back(taken);
-    }
-    return bench::median(seconds);
+        }
+        ++frame;
+    });
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ double spriteFrameSeconds(int sprites) {
     director.replaceScene(scene);
     director.step();
 
-    return medianFrame([&](int number) {
+    return medianFrame("sprites", [&](int number) {
         for (std::size_t index = 0; index < nodes.size(); ++index) {
             const Swarm::Mover& mover = swarm.movers[index];
             nodes[index]->setPosition(swarm.at(mover, number));
@@ -132,7 +139,7 @@ double sdlFrameSeconds(int sprites) {
                                             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
 
     const Swarm swarm(sprites, screen.width, screen.height);
-    const double seconds = medianFrame([&](int number) {
+    const double seconds = medianFrame("sprites_sdl", [&](int number) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Swarm::Mover& mover : swarm.movers) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -46,35 +47,41 @@ constexpr int kBusyRows = 4;
 constexpr int kLongRows = 9;
 constexpr int kMeasuredFrames = 240;
 constexpr int kRollingFrames = 120;
+constexpr int kFillFrames = 100;
 constexpr int kSprites = 5000;
 constexpr int kLevelSwitches = 200;
 constexpr int kEarlySwitch = 20;
 constexpr int kBossLevel = 20;
 
 /// Frames of a level with a player who shoots as often as the cannon allows: shots and explosions.
+/// Each pass is one frame; the player's turn comes before it and is not timed.
 struct PlayedFrames {
-    std::vector<double> steps;
-    std::vector<double> draws;
+    double medianSeconds = 0;  ///< Of the step, or when drawn, of the frame drawn and finished after it.
     int mostDrawCalls = 0;
     int fewestBalls = 0;
 };
 
-PlayedFrames playFrames(GameScene& scene, bool draws) {
+PlayedFrames playFrames(const std::string& name, GameScene& scene, bool drawn) {
+    Director& director = *Director::getInstance();
     Player player(scene, Skill::Expert, 1);
     PlayedFrames frames{.fewestBalls = bench::chainBalls(scene)};
-    for (int frame = 0; frame < kMeasuredFrames && gameState == GameState::Playing; ++frame) {
-        player.act();
-        frames.steps.push_back(bench::timed([] { Director::getInstance()->step(); }));
-        frames.fewestBalls = std::min(frames.fewestBalls, bench::chainBalls(scene));
-        if (!draws) continue;
-        frames.draws.push_back(bench::timed([] {
-            Director::getInstance()->draw();
-            bench::finishDrawing();
-        }));
-        frames.mostDrawCalls =
-            std::max(frames.mostDrawCalls, Director::getInstance()->getRenderer().getDrawCalls());
-    }
-    if (frames.steps.size() < kMeasuredFrames / 2) throw std::runtime_error("the busy level ended too soon");
+    frames.medianSeconds =
+        bench::medianSeconds(name, kMeasuredFrames, kMeasuredFrames / 2, [&](benchmark::State& state) {
+            if (gameState != GameState::Playing)
+                return bench::skipPass(state, "the busy level ended too soon");
+            player.act();
+            if (drawn) director.step();
+            for (auto _ : state) {
+                if (drawn) {
+                    director.draw();
+                    bench::finishDrawing();
+                } else {
+                    director.step();
+                }
+            }
+            frames.fewestBalls = std::min(frames.fewestBalls, bench::chainBalls(scene));
+            frames.mostDrawCalls = std::max(frames.mostDrawCalls, director.getRenderer().getDrawCalls());
+        });
     return frames;
 }
 
@@ -91,16 +98,14 @@ double fillSeconds() {
                     Vertex{{screen.width, screen.height}, {1, 0}, white},
                     Vertex{{0, screen.height}, {0, 0}, white}};
     Renderer renderer;
-    std::vector<double> seconds;
-    for (int frame = 0; frame < 100; ++frame) {
-        seconds.push_back(bench::timed([&] {
+    return bench::medianSeconds("fill", kFillFrames, kFillFrames, [&](benchmark::State& state) {
+        for (auto _ : state) {
             renderer.beginFrame(view);
             renderer.addQuad(texture.get(), quad);
             renderer.endFrame();
             bench::finishDrawing();
-        }));
-    }
-    return bench::median(seconds);
+        }
+    });
 }
 
 void busyLevel(const std::string& saveFolder) {
@@ -113,10 +118,10 @@ void busyLevel(const std::string& saveFolder) {
     bench::print("allocations_per_step",
                  static_cast<double>(bench::allocationCount() - before) / kRollingFrames);
 
-    const PlayedFrames frames = playFrames(scene, true);
+    const PlayedFrames frames = playFrames("busy_frame", scene, true);
     bench::print("busy_balls_fewest", frames.fewestBalls);
     bench::print("draw_calls", frames.mostDrawCalls);
-    const double frame = bench::median(frames.draws);
+    const double frame = frames.medianSeconds;
     const double fill = fillSeconds();
     bench::print("frame_ms", frame * 1e3);
     bench::print("fill_ms", fill * 1e3);
@@ -126,8 +131,10 @@ void busyLevel(const std::string& saveFolder) {
 void stepGrowth(const std::string& saveFolder) {
     const Harness game({.saveFolder = saveFolder});
     std::map<int, double> stepSeconds;
-    for (const int balls : {kFewBalls, kBusyBalls, kManyBalls})
-        stepSeconds[balls] = bench::median(playFrames(bench::startBusyLevel(balls, kLongRows), false).steps);
+    for (const int balls : {kFewBalls, kBusyBalls, kManyBalls}) {
+        GameScene& scene = bench::startBusyLevel(balls, kLongRows);
+        stepSeconds[balls] = playFrames("step/" + std::to_string(balls), scene, false).medianSeconds;
+    }
     bench::print("step_us", stepSeconds[kBusyBalls] * 1e6);
     bench::print("step_growth", stepSeconds[kManyBalls] / stepSeconds[kFewBalls]);
 }
@@ -272,6 +279,9 @@ int main(int argc, char** argv) {
                      "Prints one \"name value\" line for each figure; with no arguments, of all groups.\n";
         return argc > 1 && std::strcmp(argv[1], "--help") == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+    // The library's own flags stay out: each figure fixes how its work is repeated.
+    int benchmarkArguments = 1;
+    benchmark::Initialize(&benchmarkArguments, argv);
     bool succeeded = true;
     for (const auto& [name, group] : kGroups) {
         if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
