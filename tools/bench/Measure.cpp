@@ -16,9 +16,13 @@ namespace {
 
 std::atomic<std::uint64_t> allocations{0};
 
-void* allocate(std::size_t size) {
+void* allocate(std::size_t size, const std::nothrow_t&) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    return std::malloc(size ? size : 1);
+}
+
+void* allocate(std::size_t size) {
+    if (void* memory = allocate(size, std::nothrow)) return memory;
     throw std::bad_alloc();
 }
 
@@ -35,12 +39,25 @@ public:
 
 }  // namespace
 
-// Counting replaces the global allocation functions of the whole program.
+// Counting replaces the global allocation functions of the whole program. The forms that do not throw
+// are among them, since a sanitizer would otherwise supply its own and see them freed here.
 void* operator new(std::size_t size) {
     return allocate(size);
 }
 void* operator new[](std::size_t size) {
     return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t& noThrow) noexcept {
+    return allocate(size, noThrow);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& noThrow) noexcept {
+    return allocate(size, noThrow);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }
 void operator delete(void* memory) noexcept {
     std::free(memory);
