@@ -13,7 +13,7 @@ from scenery import buildings, trees
 from scenery.desert_life import DRY_GRASS, prickly_pear, saguaro
 from scenery.ember_forge import EMBER_CRYSTAL
 from scenery.frost_terrace import FIR
-from scenery.landforms import mountain, plateau, volcano
+from scenery.landforms import basalt_columns, mountain, plateau, volcano
 from scenery.map_plan import Piece
 from scenery.night_orchard import BLOSSOM, MOONSTONE, NIGHT_GRASS
 from scenery.shore_life import CORALS, coral, scallop, starfish
@@ -176,7 +176,7 @@ REGIONS = {
     ),
     4: Region(
         "#28101c", "#c04c28", ASH, BASALT, ("#140c10", "#40343c", "#847478", "#b8a49c"), 0.3,
-        _one_of((4, _butte(BASALT, ASH[1:] + ["#7c6058"])), (2, _rocks(BASALT, 24)),
+        _one_of((4, lambda x, rng: basalt_columns(x, 0, rng.uniform(44, 88), rng)), (2, _rocks(BASALT, 24)),
                 (1.3, lambda x, rng: glow(x, -16, 70, "#ff6018", 0.5) + crystals(x, 0, 54, EMBER_CRYSTAL))),
         _one_of((2, lambda x, rng: boulder(x, 0, rng.uniform(5, 11), BASALT)),
                 (2, lambda x, rng: firefly(x, -10, rng.uniform(6, 16), "#ff7020")), (1, lambda x, rng: "")),

@@ -5,7 +5,7 @@ from typing import NamedTuple
 from kit.ground import veins
 from kit.layout import beside, blob, chance, curve, edges, roughen
 from kit.palette import ramp
-from kit.svg import clip, group, line, path, place, polygon, rounded_polygon
+from kit.svg import clip, group, line, linear, path, place, polygon, rounded_polygon
 from scenery.map_plan import HEIGHT, HORIZON, STOPS, Piece, span
 
 
@@ -19,7 +19,8 @@ class Liquid(NamedTuple):
 
 SEA = Liquid(("#0a5880", "#0e7c98", "#20a8b0", "#70dcc8"), "#a89060", "#f4fffc", "#a0f4f0", "#f0dca0")
 RIVER = Liquid(("#14608c", "#2490a8", "#58c0b8"), "#403c24", "#d0f8ec", "#b0f4f0", "#143820")
-LAVA = Liquid(("#ff8a1c", "#f86a14", "#d83c08", "#8c1404"), "#140a0c", "#ff7020", "#ffe060", "#ff4808")
+LAVA = Liquid(("#fff0a0", "#ffc440", "#ff8a1c", "#f05a10", "#b82406", "#5a0c04"), "#3c221e", "#ffa030", "#ffe890",
+              "#ff4808")
 ICE = Liquid(("#2c64a8", "#4890cc", "#90ccec"), "#6484c0", "#ffffff", "#e8f8ff", "#ffffff")
 MOONLIT = Liquid(("#4858b8", "#2c3888", "#1c2460"), "#0c0c28", "#90a0e8", "#c0ccff", "#080820")
 
@@ -82,17 +83,41 @@ def _waves(left, right):
     return line(crests, "#e0fffc", 1.2, stroke_opacity=0.45)
 
 
+def _crust(outlines, left, right):
+    """Plates of cooling crust afloat on lava, dark against its glow, most of them near the banks.
+
+    Each is lit on its upper right by the sky and rimmed below by the heat that shows round it.
+    """
+    rng = chance("crust", left)
+    corners = [corner for outline in outlines for corner in outline]
+    top, bottom = min(y for _, y in corners), max(y for _, y in corners)
+    plates = ""
+    for _ in range(int((right - left) * (bottom - top) / 700)):
+        x, y = rng.uniform(left, right), rng.uniform(top, bottom)
+        shore = min(hypot(x - at_x, y - at_y) for at_x, at_y in corners[::3])
+        if not is_wet(x, y) or rng.random() > 1.2 - shore / 24:
+            continue
+        size = rng.uniform(2.5, 7) * (0.6 + (y - HORIZON) / 700)
+        outline = rounded_polygon(blob(x, y, size, 6, 0.3, 0.55), 0.4)
+        plates += place(path(outline, "#ffd060", fill_opacity=0.7), 0, 1.2)
+        plates += path(outline, linear(["#5a3028", "#2a100c"], (0.8, 0, 0.2, 1)))
+    return plates
+
+
 def waters():
     below_horizon = path(polygon([(0, HORIZON), (span(6)[1], HORIZON), (span(6)[1], HEIGHT), (0, HEIGHT)]), "#000000")
     for (liquid, outlines), (left, right) in zip(BODIES, _EXTENTS):
         shore = "".join(rounded_polygon(outline) for outline in outlines)
         shape = path(shore, liquid.depths[0], fill_rule="evenodd", clip_rule="evenodd")
-        shelf = 150 if liquid is SEA else 46
+        shelf = {SEA: 150, LAVA: 70}.get(liquid, 46)
+        steps = 32 if liquid is LAVA else 16  # Lava's ramp spans white heat to crust, so it needs finer steps.
         surface = shape + "".join(
-            line(shore, ramp(liquid.depths, step / 15), shelf * (1 - step / 16) ** 1.4) for step in range(16)
+            line(shore, ramp(liquid.depths, step / (steps - 1)), shelf * (1 - step / steps) ** 1.4) for step in range(steps)
         )
         surface += group(veins(shape, liquid.figure, ".022 .055", 9, 4, 2), opacity=0.6 if liquid is LAVA else 0.3)
         surface += _waves(left, right) if liquid is SEA else ""
+        surface += _crust(outlines, left, right) if liquid is LAVA else ""
         surface += place(line(shore, liquid.edge, 9, stroke_opacity=0.8), 0, 1.5) + place(line(shore, liquid.bank, 7), 0, -1)
-        halo = "".join(line(shore, liquid.halo, width, stroke_opacity=0.06) for width in range(14, 80, 7))
+        glare = 0.09 if liquid is LAVA else 0.06
+        halo = "".join(line(shore, liquid.halo, width, stroke_opacity=glare) for width in range(14, 80, 7))
         yield Piece((left + right) / 2, 0, (right - left) / 2 + 50, clip(halo + clip(surface, shape), below_horizon))
