@@ -80,20 +80,20 @@ ITEM_SYMBOLS = {
 
 # The colour-blind marbles' symbols are set into the glass: enamel in a bevelled brass bezel, with a dark groove
 # round it that keeps the silhouette sharp on any glass. The palest marbles carry dark enamel, for contrast in grey.
-_JET = radial(["#2c6c78", "#0c3440", "#041820", "#02080c"], 0.66, 0.3, 0.8)
-_GROOVE, _BEZEL = 13, 7.5
+_JET = radial(["#1e525c", "#072630", "#020c12", "#000406"], 0.66, 0.3, 0.8)
+_GROOVE, _BEZEL, _SHINE = 14, 7, 0.5
 
 
 def _inlaid(outline, fill=_IVORY):
-    groove = line(outline, OUTLINE, _GROOVE, stroke_opacity=0.85)
+    groove = line(outline, OUTLINE, _GROOVE, stroke_opacity=0.95)
     bezel = brass(line(outline, SHEEN, _BEZEL), 1.1, shadow=1.4)
-    return groove + bezel + enamel(path(outline, fill, fill_rule="evenodd"), 2.4, 0.9)
+    return groove + bezel + enamel(path(outline, fill, fill_rule="evenodd"), 2.4, _SHINE)
 
 
 def _inlaid_line(outline, width, fill=_IVORY):
-    groove = line(outline, OUTLINE, width + _GROOVE, stroke_opacity=0.85)
+    groove = line(outline, OUTLINE, width + _GROOVE, stroke_opacity=0.95)
     bezel = brass(line(outline, SHEEN, width + _BEZEL), 1.1, shadow=1.4)
-    return groove + bezel + enamel(line(outline, fill, width), 2.4, 0.9)
+    return groove + bezel + enamel(line(outline, fill, width), 2.4, _SHINE)
 
 
 # Their silhouettes differ at any rotation.
@@ -104,5 +104,5 @@ COLOUR_SYMBOLS = {
     "blue": _inlaid("M-21-21H21V21H-21Z"),
     "purple": place(_inlaid("M10-29A30 30 0 1 0 27 15A25 25 0 0 1 10-29Z"), 1, 0),
     "orange": _inlaid("M-8-29H8V-8H29V8H8V29H-8V8H-29V-8H-8Z"),
-    "pink": _inlaid_line(_disc(23), 11, _JET),
+    "pink": _inlaid_line(_disc(23), 14, _JET),
 }

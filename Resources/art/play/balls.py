@@ -93,8 +93,9 @@ def pictures():
             roll = step * 2 * pi / ROLL_FRAMES
             rolled = marble(0, 0, RADIUS, colour, roll, TOWARDS_BOTTOM, glint_offset=0.6)
             yield ball_frame(f"{colour}_{step}", rolled)
-        # It turns with the path as the rolling marbles do, so its highlight stays as near the middle as theirs.
-        marked = marble(0, 0, RADIUS, colour, symbol=COLOUR_SYMBOLS[colour], ribbon=False, glint_offset=0.6)
+        # It turns with the path, so its highlight is drawn towards the middle, though less than the rolling
+        # marbles' is, so that it keeps clear of most of the symbol.
+        marked = marble(0, 0, RADIUS, colour, symbol=COLOUR_SYMBOLS[colour], ribbon=False, glint_offset=0.8)
         yield ball_frame(f"semang_{colour}", marked)
     for index, colour in enumerate(OVERLAY_ORDER):
         for step in range(OVERLAY_FRAMES):
