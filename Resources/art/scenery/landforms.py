@@ -89,8 +89,10 @@ def _column(x, y, radius, height, colours, heat, rng):
             drawn += _face(start, end, height, tone, colours, heat)
             for _ in range(rng.randint(0, 2)):
                 drop = height * rng.uniform(0.25, 0.75)
-                joint = [(start[0], start[1] + drop), (end[0], end[1] + drop + rng.uniform(-2, 2))]
-                drawn += line(polygon(joint, False), ramp(colours, 0.02), 0.9)
+                joint = polygon([(start[0], start[1] + drop), (end[0], end[1] + drop + rng.uniform(-2, 2))], False)
+                drawn += line(joint, ramp(colours, 0.02), 0.9)
+                if drop > height * 0.55 and rng.random() < 0.5:  # Low joints glow with the heat beneath.
+                    drawn += line(joint, heat, 3.2, stroke_opacity=0.3) + line(joint, "#ffb050", 0.8)
     right = max(top, key=lambda corner: corner[0])
     drawn += line(polygon([right, (right[0], right[1] + height * 0.7)], False), ramp(colours, 0.9), 0.9, stroke_opacity=0.7)
     cap = linear([ramp(colours, 1), ramp(colours, 0.62)], (0.85, 0, 0.2, 1))
