@@ -165,3 +165,87 @@ TEST(RoadTest, TheShadowLosesOnlyWhatTheRoadHides) {
         }
     }
 }
+
+namespace {
+
+/// The road that the layer builds along a path: a rung where it starts, ends or bends, u 1 on the left.
+BgLayer::Strip roadAlong(const Polyline& path) {
+    BgLayer::Strip road;
+    float v = 0;
+    for (const int index : BgLayer::rungPoints(path, 0, kHalfWidth)) {
+        const auto [left, right] = rungAt(path, index);
+        if (!road.positions.empty()) v += left.distance(road.positions[road.positions.size() - 2]) / 80;
+        road.positions.insert(road.positions.end(), {left, right});
+        road.texCoords.insert(road.texCoords.end(), {{1, v}, {0, v}});
+    }
+    return road;
+}
+
+bool inOpaqueMiddle(const BgLayer::Strip& road, Vec2 point) {
+    return std::ranges::any_of(texCoordsAt(road, point),
+                               [](Vec2 uv) { return std::abs(uv.x - 0.5f) * 2 * kHalfWidth < kCore; });
+}
+
+}  // namespace
+
+// Wherever the background leaves a gap, the road's opaque middle must cover it, or the frame shows a hole.
+TEST(RoadTest, TheBackgroundLeavesOutOnlyWhatTheRoadCovers) {
+    const Rect area{{0, 0}, {600, 500}};
+    const struct {
+        const char* name;
+        std::vector<Polyline> paths;
+        bool cut;
+    } cases[] = {
+        {"a row", {walk({-50, 200.3f}, 0, 290)}, true},
+        {"a column", {walk({300.2f, 20}, kPi / 2, 180)}, true},
+        {"a slope", {walk({20, 30}, 0.6f, 230)}, true},
+        {"a steep slope", {walk({200, 10}, 1.4f, 180)}, true},
+        {"a zigzag",
+         {then(then(walk({30, 100}, 0, 200), walk({527.5f, 100}, kPi / 2, 100)),
+               walk({527.5f, 347.5f}, kPi, 200))},
+         true},
+        {"rows close together", {walk({20, 100}, 0.05f, 220), walk({560, 220}, kPi + 0.05f, 220)}, true},
+        {"crossing rows", {walk({20, 100}, 0.5f, 220), walk({20, 400}, -0.5f, 220)}, true},
+        {"an arc", {walk({100, 100}, 0, 300, 0.02f)}, false},
+        {"no road", {}, false},
+    };
+    for (const auto& [name, paths, cut] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<BgLayer::Strip> roads;
+        std::vector<Polyline> covered;
+        for (const Polyline& path : paths) {
+            roads.push_back(roadAlong(path));
+            for (const Polyline& quad : BgLayer::coveredBy(roads.back(), -kCore, kCore))
+                covered.push_back(quad);
+        }
+        const std::vector<Rect> parts = BgLayer::uncovered(area, covered, 6, 16);
+
+        float drawn = 0;
+        for (const Rect& part : parts) {
+            EXPECT_TRUE(area.contains(part.origin) && area.contains({part.maxX(), part.maxY()}))
+                << part.minX() << "," << part.minY();
+            drawn += part.size.width * part.size.height;
+        }
+        for (float x = 0.3f; x < area.maxX(); x += 1.1f) {
+            for (float y = 0.2f; y < area.maxY(); y += 1.3f) {
+                const auto inside = [&](const Rect& part) {
+                    return x > part.minX() && x < part.maxX() && y > part.minY() && y < part.maxY();
+                };
+                ASSERT_LE(std::ranges::count_if(parts, inside), 1) << x << "," << y;
+                if (std::ranges::any_of(parts, [&](const Rect& part) { return part.contains({x, y}); }))
+                    continue;
+                ASSERT_TRUE(std::ranges::any_of(roads,
+                                                [&](const auto& road) {
+                                                    return inOpaqueMiddle(road, {x, y});
+                                                }))
+                    << x << "," << y;
+            }
+        }
+        const float whole = area.size.width * area.size.height;
+        if (cut) {
+            EXPECT_LT(drawn, whole * 0.9f);
+        } else {
+            EXPECT_EQ(drawn, whole);
+        }
+    }
+}

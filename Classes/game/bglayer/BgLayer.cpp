@@ -20,6 +20,11 @@ namespace {
 constexpr Vec2 kShadowOffset{-14, -14};
 constexpr float kKerbWidth = 13;
 
+/// The background's bands, in points: lower ones hug a slanting road more closely, at more quads.
+constexpr float kBackgroundBand = 6;
+/// Narrower stretches of road are not cut out of the background, since each cut costs quads.
+constexpr float kNarrowestCut = 16;
+
 Sprite* createLevelPicture(const char* pattern, const char* bossPattern) {
     Level& levels = *Level::getInstance();
     return Common::SpriteFactory::GetInstance()->CreateAuto(
@@ -117,9 +122,28 @@ bool BgLayer::init() {
 }
 
 void BgLayer::initBg() {
-    place(*this,
-          createLevelPicture("single/GameBattleScence_bg%d.jpg", "single/GameBattleScence_bossbg%d.jpg"),
-          VisibleRect::center(), -1);
+    const Sprite* picture =
+        createLevelPicture("single/GameBattleScence_bg%d.jpg", "single/GameBattleScence_bossbg%d.jpg");
+    m_Background = make<PartedPicture>();
+    m_Background->setSpriteFrame(picture->getSpriteFrame());
+    place(*this, m_Background.get(), VisibleRect::center(), -1);
+}
+
+// The road is drawn over the background, and it does not move during a level, so the background leaves
+// out what the road's opaque middle covers, in its picture's own points.
+void BgLayer::cutBackground() {
+    const auto [coreLow, coreHigh] = opaqueCore();
+    const Transform toPicture = m_Background->getNodeToParentTransform().inverse();
+    std::vector<Polyline> covered;
+    for (std::size_t path = 0; path < m_RoadStrips.size(); ++path) {
+        for (Polyline& quad : coveredBy({m_RoadStrips[path], m_RoadTexCoords[path]}, coreLow, coreHigh)) {
+            for (Vec2& corner : quad) corner = toPicture.apply(corner);
+            covered.push_back(std::move(quad));
+        }
+    }
+    m_Background->setParts(covered.empty() ? std::vector<Rect>{}
+                                           : uncovered({{}, m_Background->getContentSize()}, covered,
+                                                       kBackgroundBand, kNarrowestCut));
 }
 
 void BgLayer::initData() {
@@ -174,6 +198,7 @@ void BgLayer::vectorToArray() {
     m_ShadowPosArrays = {joined(shadowPositions)};
     m_ShadowTexCoordArrays = {joined(shadowTexCoords)};
     m_ShadowVertexCounts = {static_cast<int>(m_ShadowPosArrays.front().size())};
+    cutBackground();
 }
 
 std::pair<float, float> BgLayer::opaqueCore() const {
@@ -188,6 +213,8 @@ std::pair<float, float> BgLayer::opaqueCore() const {
 }
 
 void BgLayer::deleteData() {
+    // Without its road the background shows whole.
+    if (m_Background) m_Background->setParts({});
     m_PosArrays.clear();
     m_ShadowPosArrays.clear();
     m_TexCoordArrays.clear();

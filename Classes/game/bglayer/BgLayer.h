@@ -8,10 +8,25 @@
 #include "engine/scene/Sprite.h"
 #include "game/Polyline.h"
 
+/// A picture drawn in parts, or whole while it has none.
+class PartedPicture : public vorla::Sprite {
+public:
+    /// In points from the picture's bottom left.
+    void setParts(std::vector<vorla::Rect> parts) { m_Parts = std::move(parts); }
+    const std::vector<vorla::Rect>& getParts() const { return m_Parts; }
+
+protected:
+    void draw(vorla::Renderer& renderer, const vorla::Transform& transform, vorla::Color4B tint) override;
+
+private:
+    std::vector<vorla::Rect> m_Parts;
+};
+
 /// What lies under the chains: the level's background and, along each path, the road with its shadow.
 ///
 /// A road is a triangle strip, built once from the loaded paths and tiled with one picture. Its shadow is
-/// the same strip, a little lower and to the left.
+/// the same strip, a little lower and to the left. The background leaves out what the road's opaque middle
+/// covers.
 class BgLayer : public vorla::Layer {
 public:
     /// Vertices in pairs, one from each edge, with their texture coordinates.
@@ -34,6 +49,17 @@ public:
     /// measured from its centre line towards the strip's first edge.
     static std::vector<Strip> shadowOf(const Strip& road, vorla::Vec2 offset, float coreLow, float coreHigh);
 
+    /// Where the road's opaque middle, from `coreLow` to `coreHigh` across as for `shadowOf`, covers
+    /// whatever lies under it: a convex quad, corners in order around it, for each rectangle of the road
+    /// that is long enough. Curves are left out.
+    static std::vector<Polyline> coveredBy(const Strip& road, float coreLow, float coreHigh);
+
+    /// The parts of `area` that `covered`, convex polygons, do not hold in full: rectangles in bands of
+    /// `band` height, each band split where the polygons cover it from its bottom to its top. Bands alike
+    /// are joined, and a covered stretch narrower than `narrowest` is not left out.
+    static std::vector<vorla::Rect> uncovered(const vorla::Rect& area, const std::vector<Polyline>& covered,
+                                              float band, float narrowest);
+
     /// Builds another kind of shadow, which is not drawn: the one that the kerbs cast onto the road.
     void shadow();
     const std::vector<Strip>& getKerbShadows() const { return m_KerbShadows; }
@@ -43,6 +69,7 @@ protected:
 
 private:
     void initBg();
+    void cutBackground();
     void initData();
     void genPath();
     void vectorToArray();
@@ -63,6 +90,7 @@ private:
     static Polyline tileAlong(const Polyline& strip, float tileLength, float firstU);
 
     vorla::CustomCommand m_RenderCommand;
+    vorla::Handle<PartedPicture> m_Background;
     vorla::Handle<vorla::Sprite> m_RoadSprite;
     vorla::Handle<vorla::Texture> m_RoadTexture;
     vorla::Handle<vorla::Texture> m_ShadowTexture;

@@ -146,3 +146,22 @@ std::vector<BgLayer::Strip> BgLayer::shadowOf(const Strip& road, Vec2 offset, fl
     std::erase_if(pieces, [](const Strip& piece) { return piece.positions.empty(); });
     return pieces;
 }
+
+std::vector<Polyline> BgLayer::coveredBy(const Strip& road, float coreLow, float coreHigh) {
+    std::vector<Polyline> covered;
+    const std::size_t pairs = road.positions.size() / 2;
+    for (std::size_t pair = 0; pair + 1 < pairs; ++pair) {
+        const std::optional<RoadRectangle> rectangle = RoadRectangle::at(road, pair);
+        if (!rectangle) continue;
+        // Inside the road a rectangle meets its neighbours' road; only the road's own ends keep a margin.
+        const float from = pair == 0 ? kEndMargin : 0;
+        const float to = rectangle->length() - (pair + 2 == pairs ? kEndMargin : 0);
+        const float low = std::max(coreLow, -rectangle->halfWidth());
+        const float high = std::min(coreHigh, rectangle->halfWidth());
+        if (from >= to || low >= high) continue;
+        const Strip quad = rectangle->piece(from, to, high, low);
+        // A strip's quad runs 0, 1, 3, 2 around its edge.
+        covered.push_back({quad.positions[0], quad.positions[1], quad.positions[3], quad.positions[2]});
+    }
+    return covered;
+}
