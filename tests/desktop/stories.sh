@@ -43,6 +43,18 @@ stop() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# Waits up to 30 seconds for the game to end after CAUSE, and fails with STILL if it does not, or if it
+# ends with an error.
+await_exit() {
+    local cause=$1 still=$2
+    for _ in $(seq 100); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.3
+    done
+    if kill -0 "$game" 2>/dev/null; then fail "$still"; fi
+    wait "$game" || fail "exit status $? after $cause"
+}
+
 # Closes the game's window as its close button would, and expects the game to end well.
 close() {
     "$close_window" "$(xdotool search --pid "$game" | head -1)"
@@ -131,12 +143,7 @@ quit() {
     done
     sleep 1
     click 756 318 # Quit
-    for _ in $(seq 100); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.3
-    done
-    if kill -0 "$game" 2>/dev/null; then fail "the game kept running after Quit"; fi
-    wait "$game" || fail "exit status $? after Quit"
+    await_exit "Quit" "the game kept running after Quit"
 }
 
 # A stop request while the quit question is open ends the game at once, with its box, and leaves the save
@@ -150,12 +157,7 @@ stop_while_asking() {
     asking=$(pgrep -P "$game") || fail "no quit question is open"
     cp "$folder/saves/UserDefault.json" "$folder/before.json"
     kill -TERM "$game"
-    for _ in $(seq 50); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$game" 2>/dev/null; then fail "the game kept asking after SIGTERM"; fi
-    wait "$game" || fail "exit status $? after SIGTERM"
+    await_exit "SIGTERM" "the game kept asking after SIGTERM"
     for pid in $asking; do
         if kill -0 "$pid" 2>/dev/null; then fail "the quit question outlived the game"; fi
     done

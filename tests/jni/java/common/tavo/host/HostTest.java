@@ -2,14 +2,14 @@ package tavo.host;
 
 import com.dravonic.xogame.decompressiongame.protocol.JniCommunicator;
 import java.nio.charset.StandardCharsets;
+import java.security.AlgorithmParameters;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.List;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import javax.crypto.Cipher;
-import javax.crypto.spec.IvParameterSpec;
-import javax.crypto.spec.SecretKeySpec;
+import javax.crypto.SecretKey;
 
 /**
  * A Java host for the native libraries, run as "HostTest story library [report key]". Exits with 1 after
@@ -111,7 +111,7 @@ public final class HostTest {
 
         final byte[] keyBytes = key.getBytes(StandardCharsets.US_ASCII);
         final Cipher cipher = Cipher.getInstance("AES/CBC/PKCS5Padding");
-        cipher.init(Cipher.DECRYPT_MODE, new SecretKeySpec(keyBytes, "AES"), new IvParameterSpec(keyBytes));
+        cipher.init(Cipher.DECRYPT_MODE, rawKey(keyBytes), initialVector(keyBytes));
         final String report = new String(cipher.doFinal(Base64.getDecoder().decode(upload.group(1))),
             StandardCharsets.UTF_8);
         final Matcher fields = Pattern.compile("\\{\"infotype\":1000001,\"value1\":0,\"deliverPara\":0,"
@@ -128,5 +128,25 @@ public final class HostTest {
     private static String envelope(String name, String parameter) {
         return "{\"protocolName\":\"" + name + "\",\"protocolParam\":\""
             + parameter.replace("\\", "\\\\").replace("\"", "\\\"") + "\",\"protocolVersion\":\"1.6\"}";
+    }
+
+    /** An AES key made of these bytes as they stand. */
+    private static SecretKey rawKey(final byte[] bytes) {
+        return new SecretKey() {
+            @Override public String getAlgorithm() { return "AES"; }
+            @Override public String getFormat() { return "RAW"; }
+            @Override public byte[] getEncoded() { return bytes.clone(); }
+        };
+    }
+
+    /** The block cipher's initial vector, given in its encoded form: an octet string. */
+    private static AlgorithmParameters initialVector(final byte[] bytes) throws Exception {
+        final byte[] encoded = new byte[bytes.length + 2];
+        encoded[0] = 0x04;
+        encoded[1] = (byte) bytes.length;
+        System.arraycopy(bytes, 0, encoded, 2, bytes.length);
+        final AlgorithmParameters parameters = AlgorithmParameters.getInstance("AES");
+        parameters.init(encoded);
+        return parameters;
     }
 }
