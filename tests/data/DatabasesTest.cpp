@@ -102,4 +102,27 @@ TEST_F(Databases, AUserIdFullOfQuotesIsPlainText) {
     EXPECT_EQ(save.commonQuery("SELECT userid FROM leveldata"), DataSave::Rows(2, {{"userid", user}}));
 }
 
+// A hall login gives the user a row for the level after the last one won, unless one waits unplayed.
+TEST_F(Databases, ALoginOpensTheLevelAfterTheLastOneWonUnlessOneIsOpen) {
+    Files::writeFile(
+        m_Package + "data/orvalen_save.sqlite",
+        build("CREATE TABLE leveldata(userid TEXT, level INT, star INT, score INT, straightlose INT);"
+              "INSERT INTO leveldata VALUES ('won', 11, 2, 50, 0), ('won', 12, 0, 10, 0),"
+              " ('open', 1, 3, 100, 0), ('open', 2, 0, 0, 4), ('all', 184, 1, 0, 0)"));
+    const std::pair<const char*, std::vector<int>> kCases[] = {
+        {"new", {1}}, {"won", {11, 12, 13}}, {"open", {1, 2}}, {"all", {184, 185}}};
+    DataSave& save = *DataSave::getInstance();
+    save.handleBeforeGameStart();
+    for (const auto& [user, levels] : kCases) {
+        save.changeUser(user);
+        std::vector<int> loaded;
+        for (const auto& [level, row] : save.m_LevelData) loaded.push_back(level);
+        EXPECT_EQ(loaded, levels) << user;
+    }
+    save.changeUser("0");
+    save.changeUser("open");
+    EXPECT_EQ(save.getFixedLevelData(2)->straightlose, 4);
+    EXPECT_EQ(save.getDataCount("SELECT count(*) FROM leveldata"), 8) << "each login added one row at most";
+}
+
 }  // namespace

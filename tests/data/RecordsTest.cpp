@@ -8,6 +8,7 @@
 #include "data/Data_Stage.h"
 #include "data/Data_VersionInfo.h"
 #include "data/Level.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/UserDefault.h"
 
 using namespace Common;
@@ -42,6 +43,7 @@ protected:
     static Data_Stage& stages() { return *DataPool::get<Data_Stage>(); }
     static Data_PlayerInfo& player() { return *DataPool::get<Data_PlayerInfo>(); }
     static Data_Option& options() { return *DataPool::get<Data_Option>(); }
+    static Data_VersionInfo& version() { return *DataPool::get<Data_VersionInfo>(); }
 };
 
 TEST_F(Records, StartFromTheirDefaults) {
@@ -73,6 +75,80 @@ TEST_F(Records, SurviveARestart) {
     EXPECT_EQ(player().m_Tips["boss"].GetValue(), 1);
     EXPECT_TRUE(player().getUnlockItemOpen(7));
     EXPECT_TRUE(VoiceControl::shared()->isBackMute);
+}
+
+// Each value that a record saves on its own, as the screens change it one at a time.
+TEST_F(Records, KeepEachValueThatTheirCallersSave) {
+    struct Kept {
+        const char* what;
+        void (*save)();
+        long (*read)();
+        long value;
+    };
+    const Kept kKept[] = {
+        {"diamonds", [] { player().m_DiamondCount = 42, player().SaveDiamondCount(); },
+         [] { return long{player().m_DiamondCount.GetValue()}; }, 42},
+        {"last heart time",
+         [] { player().m_LastHeartAcquireTime = 1234, player().SaveLastHeartAcquireTime(); },
+         [] { return player().m_LastHeartAcquireTime.GetValue(); }, 1234},
+        {"effects", [] { options().m_EffectState = 0, options().SaveEffectState(); },
+         [] { return long{options().m_EffectState.GetValue()}; }, 0},
+        {"colour-blind", [] { options().m_ColorBlindState = 1, options().SaveColorBlindState(); },
+         [] { return long{options().m_ColorBlindState.GetValue()}; }, 1},
+        {"rated", [] { options().m_RateState = 1, options().SaveRateState(); },
+         [] { return long{options().m_RateState.GetValue()}; }, 1},
+        {"version", [] { version().m_Version = "7", version().SaveVersion(); },
+         [] { return std::stol(version().m_Version); }, 7},
+    };
+    for (const Kept& kept : kKept) kept.save();
+    restart();
+    for (const Kept& kept : kKept) EXPECT_EQ(kept.read(), kept.value) << kept.what;
+}
+
+// The effects switch that the player left off keeps the game's effects silent from the launch on.
+TEST_F(Records, AStoredEffectsSwitchMutesTheEffectsAtLoad) {
+    int played = 0;
+    struct Speaker : vorla::AudioDevice {
+        explicit Speaker(int& played) : played(played) {}
+        vorla::SoundId playEffect(const std::string&, const vorla::EffectOptions&) override {
+            return ++played;
+        }
+        int& played;
+    };
+    vorla::audio::setDevice(std::make_unique<Speaker>(played));
+    Files::writeFile(m_Package + "a.mp3", "sound");
+    for (const int state : {0, 2, 1}) {
+        options().m_EffectState.SetValue(state);
+        options().SaveEffectState();
+        restart();
+        const int before = played;
+        EXPECT_EQ(VoiceControl::shared()->playEffect("a.mp3") == vorla::kNoSound, state != 1) << state;
+        EXPECT_EQ(played - before, state == 1 ? 1 : 0) << state;
+    }
+    vorla::audio::setDevice(nullptr);
+}
+
+// Unless every stage is won, the map has one to play next: the first locked one, and only when no
+// stage is open and unwon already. Stages after the first one that is not stored start afresh.
+TEST_F(Records, ExactlyOneUnwonStageIsOpenAfterALoad) {
+    // Each stored stage is its open and played flags; the result is the open flags of stages 0 to 4.
+    const std::pair<std::vector<std::pair<int, int>>, std::string> kCases[] = {
+        {{}, "10000"},
+        {{{1, 1}, {1, 1}}, "11100"},
+        {{{1, 1}, {1, 0}}, "11000"},
+        {{{1, 1}, {0, 0}, {1, 0}}, "10100"},
+    };
+    for (const auto& [stored, open] : kCases) {
+        for (int index = 0; index < static_cast<int>(stored.size()); ++index)
+            stages().SetStageInfo(
+                {.open = stored[index].first, .played = stored[index].second, .stageID = index});
+        lose(vorla::format("stage_info_%d", static_cast<int>(stored.size())));
+        restart();
+        std::string shown;
+        for (int index = 0; index < 5; ++index)
+            shown += std::to_string(stages().GetStageInfo(index).open.GetValue());
+        EXPECT_EQ(shown, open) << stored.size() << " stored";
+    }
 }
 
 TEST_F(Records, ALostKeyResetsTheLaterStagesButNotTheScoreTotal) {
