@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+#include <tuple>
+
 #include "BuildSettings.h"
 #include "NetworkTest.h"
 #include "common/Json.h"
+#include "common/SQLiteHandler.h"
+#include "data/DataSave.h"
 #include "platform/hall/HallRequests.h"
 #include "platform/hall/InvokeGameDelegate.h"
 
@@ -34,9 +39,16 @@ std::string login(const std::string& members) {
 
 class HallTest : public NetworkTest {
 protected:
-    /// The kinds of request that reached the hall, after the main thread has caught up.
-    std::vector<std::string> requests() {
-        step();
+    /// Hands the texts to the game on a thread of the hall's own, one after another, as the hall does.
+    static void deliver(const std::vector<std::string>& texts) {
+        std::thread hall([&] {
+            for (const std::string& text : texts) pInvokeGameDelegate->processJson(text);
+        });
+        hall.join();
+    }
+
+    /// The kinds of request that have reached the hall so far.
+    std::vector<std::string> sent() {
         std::vector<std::string> kinds;
         for (const Call& call : m_Calls) {
             if (call.method != "JniCommunicator.invokeXoGame(Ljava/lang/String;)V") continue;
@@ -46,13 +58,20 @@ protected:
         }
         return kinds;
     }
+
+    /// The kinds of request that reached the hall, after the main thread has caught up.
+    std::vector<std::string> requests() {
+        step();
+        return sent();
+    }
 };
 
 struct HallText {
     const char* story;
     std::string text;
-    std::vector<std::string> requests;
-    std::string nick;  ///< Of the player afterwards.
+    std::vector<std::string> fromHall;  ///< The requests sent at once, on the hall's thread.
+    std::vector<std::string> fromMain;  ///< Those handed to the main thread.
+    std::string nick;                   ///< Of the player afterwards.
 };
 
 class HallTextTest : public HallTest, public testing::WithParamInterface<HallText> {};
@@ -63,24 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
         HallText{"QuoteInNickname",
                  login(R"("resultCode":0,"openId":"7","nick":"say \"hi\"")"),
                  {"UploadLogRequest"},
+                 {},
                  R"(say "hi")"},
         HallText{"EveryQuoteEscaped",
                  envelope("LoginTicketResponse", R"({"resultCode":0,"nick":"WW"})", 2),
                  {"UploadLogRequest"},
+                 {},
                  "WW"},
-        HallText{"NoResultCode", login(R"("nick":"WW")"), {"LoginTicketRequest"}, ""},
-        HallText{"FailedCode", login(R"("resultCode":3,"nick":"WW")"), {"LoginTicketRequest"}, ""},
-        HallText{"EmptyNickname", login(R"("resultCode":0,"nick":"")"), {"LoginTicketRequest"}, ""},
-        HallText{"OtherResponse", envelope("ShareResponse", R"({"resultCode":0,"nick":"WW"})"), {}, ""},
-        HallText{"EmptyName", envelope("", R"({"resultCode":0,"nick":"WW"})"), {}, ""},
-        HallText{"BareParameter", R"({"resultCode":0,"nick":"WW"})", {}, ""},
-        HallText{"NotJson", R"({"protocolName":"LoginTicketResponse",)", {}, ""},
-        HallText{"DeepNesting", std::string(1 << 20, '['), {}, ""}),
+        HallText{"NoResultCode", login(R"("nick":"WW")"), {}, {"LoginTicketRequest"}, ""},
+        HallText{"FailedCode", login(R"("resultCode":3,"nick":"WW")"), {}, {"LoginTicketRequest"}, ""},
+        HallText{"EmptyNickname", login(R"("resultCode":0,"nick":"")"), {}, {"LoginTicketRequest"}, ""},
+        HallText{"OtherResponse", envelope("ShareResponse", R"({"resultCode":0,"nick":"WW"})"), {}, {}, ""},
+        HallText{"EmptyName", envelope("", R"({"resultCode":0,"nick":"WW"})"), {}, {}, ""},
+        HallText{"BareParameter", R"({"resultCode":0,"nick":"WW"})", {}, {}, ""},
+        HallText{"NotJson", R"({"protocolName":"LoginTicketResponse",)", {}, {}, ""},
+        HallText{"DeepNesting", std::string(1 << 20, '['), {}, {}, ""}),
     [](const auto& info) { return info.param.story; });
 
 TEST_P(HallTextTest, OnlyAGoodLoginSwitchesThePlayerAndAFailedOneIsAskedAgain) {
-    pInvokeGameDelegate->processJson(GetParam().text);
-    EXPECT_EQ(requests(), GetParam().requests);
+    deliver({GetParam().text});
+    EXPECT_EQ(sent(), GetParam().fromHall) << "before the main thread runs";
+    std::vector<std::string> all = GetParam().fromHall;
+    all.insert(all.end(), GetParam().fromMain.begin(), GetParam().fromMain.end());
+    EXPECT_EQ(requests(), all);
+    EXPECT_EQ(requests(), all) << "one retry for each failed login";
     EXPECT_EQ(g_userInfo.nick, GetParam().nick);
 }
 
@@ -91,6 +116,71 @@ TEST_F(HallTest, ALaterLoginKeepsWhatItLeavesOut) {
     EXPECT_EQ(g_userInfo.openId, "2");
     EXPECT_EQ(g_userInfo.nick, "WW");
     EXPECT_EQ(g_userInfo.gender, "f");
+}
+
+/// Level, stars and score of each row of the save.
+using Progress = std::vector<std::tuple<int, int, int>>;
+
+const Progress kDefaultPlayer{{1, 2, 500}, {2, 0, 0}};
+const Progress kPlayer1{{1, 3, 900}, {2, 1, 300}, {3, 0, 0}};
+const Progress kNewPlayer{{1, 0, 0}};  ///< With the first level open.
+
+/// A save database in which the default player has won level 1 and "player-1" levels 1 and 2, opened
+/// and read as at launch.
+class HallSaveTest : public HallTest {
+protected:
+    void SetUp() override {
+        HallTest::SetUp();
+        write("data/orvalen_save.sqlite", "");
+        DataSave::getInstance()->handleBeforeGameStart();
+        ASSERT_TRUE(Common::SQLiteHandler::getInstance()->execSQL(
+            "CREATE TABLE leveldata(userid TEXT, level INT, star INT, score INT, straightlose INT);"
+            "INSERT INTO leveldata VALUES ('0', 1, 2, 500, 0), ('0', 2, 0, 0, 0),"
+            " ('player-1', 1, 3, 900, 0), ('player-1', 2, 1, 300, 2), ('player-1', 3, 0, 0, 0);"));
+        DataSave::getInstance()->loadData();
+        ASSERT_EQ(progress(), kDefaultPlayer);
+    }
+
+    /// What the save holds for its current player.
+    static Progress progress() {
+        Progress rows;
+        for (const auto& [level, row] : DataSave::getInstance()->m_LevelData)
+            rows.emplace_back(level, row.star, row.score);
+        return rows;
+    }
+};
+
+struct HallLogins {
+    const char* story;
+    std::vector<std::string> texts;  ///< One after another, from the hall.
+    Progress progress;               ///< What the save serves afterwards.
+};
+
+class HallLoginSaveTest : public HallSaveTest, public testing::WithParamInterface<HallLogins> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , HallLoginSaveTest,
+    testing::Values(
+        HallLogins{"KnownPlayer", {login(R"("resultCode":0,"openId":"player-1","nick":"WW")")}, kPlayer1},
+        HallLogins{"NewPlayer",
+                   {login(R"("resultCode":0,"openId":"player-1","nick":"WW")"),
+                    login(R"("resultCode":0,"openId":"player-2","nick":"VV")")},
+                   kNewPlayer},
+        HallLogins{
+            "FailedCode", {login(R"("resultCode":3,"openId":"player-1","nick":"WW")")}, kDefaultPlayer},
+        HallLogins{
+            "EmptyNickname", {login(R"("resultCode":0,"openId":"player-1","nick":"")")}, kDefaultPlayer},
+        HallLogins{"FailureRightAfterAGoodLogin",
+                   {login(R"("resultCode":0,"openId":"player-1","nick":"WW")"),
+                    login(R"("resultCode":0,"openId":"player-2","nick":"")")},
+                   kPlayer1}),
+    [](const auto& info) { return info.param.story; });
+
+TEST_P(HallLoginSaveTest, TheSaveServesThePlayerOfTheLastGoodLogin) {
+    deliver(GetParam().texts);
+    EXPECT_EQ(progress(), kDefaultPlayer) << "the save changes on the main thread only";
+    step();
+    EXPECT_EQ(progress(), GetParam().progress);
 }
 
 TEST_F(HallTest, NoTokenReachesTheLog) {

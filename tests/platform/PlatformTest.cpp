@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <optional>
+
 #include "engine/io/FileUtils.h"
 #include "platform/Manifest.h"
+#include "platform/StatisticsLayer.h"
 #include "platform/UpdateCtrl.h"
 #include "support/PackageTest.h"
 
@@ -26,11 +30,12 @@ TEST_F(PlatformTest, AnUpgradeIsRepeatedUntilTheLevelDatabaseIsCopied) {
 
 TEST_F(PlatformTest, DataVersionsCompareAsNumbersWithAnEmptyOneLowest) {
     struct Case {
-        const char* writable;
+        const char* writable;  ///< Null on the first launch, which has no writable data yet.
         const char* packaged;
         bool upgrades;
     };
     constexpr Case kCases[] = {
+        {nullptr, R"({"dataversion": 120})", false},
         {R"({"dataversion": 99})", R"({"dataversion": 100})", true},
         {R"({})", R"({"dataversion": 100})", true},
         {R"({"dataversion": "121"})", R"({"dataversion": 120})", true},
@@ -39,15 +44,22 @@ TEST_F(PlatformTest, DataVersionsCompareAsNumbersWithAnEmptyOneLowest) {
         {R"({"dataversion": 120})", R"({})", false},
     };
     for (const Case& test : kCases) {
-        SCOPED_TRACE(test.writable + " then "s + test.packaged);
-        write("manifest/manifest.json", test.writable);
-        write("data/tavo2.db", "old");
+        SCOPED_TRACE((test.writable ? test.writable : "nothing") + " then "s + test.packaged);
+        std::filesystem::remove(m_Folder + "manifest/manifest.json");
+        std::filesystem::remove(m_Folder + "data/tavo2.db");
+        if (test.writable) {
+            write("manifest/manifest.json", test.writable);
+            write("data/tavo2.db", "old");
+        }
         pack("manifest/manifest.json", test.packaged);
         pack("data/tavo2.db", "new");
         UpdateCtrl::getInstance()->loadLocal();
-        EXPECT_EQ(FileUtils::readFile(m_Folder + "data/tavo2.db"), test.upgrades ? "new" : "old");
+        // Where the level database is missing, its own service copies it.
+        std::optional<std::string> database = test.upgrades ? "new" : "old";
+        if (!test.writable) database.reset();
+        EXPECT_EQ(FileUtils::readFile(m_Folder + "data/tavo2.db"), database);
         EXPECT_EQ(FileUtils::readFile(m_Folder + "manifest/manifest.json"),
-                  test.upgrades ? test.packaged : test.writable);
+                  test.upgrades || !test.writable ? test.packaged : test.writable);
     }
 }
 
@@ -63,4 +75,21 @@ TEST_F(PlatformTest, ManifestsListTheirChangesAndDropUnsafeAssets) {
     EXPECT_EQ(diff.at("gone").type, Manifest::DiffType::Deleted);
     EXPECT_EQ(diff.at("new").type, Manifest::DiffType::Added);
     EXPECT_TRUE(newer.genDiff(&older).empty());
+}
+
+TEST_F(PlatformTest, PagesCarryTheDataVersionOfTheLaunch) {
+    write("manifest/manifest.json", R"({"dataversion": 121})");
+    pack("manifest/manifest.json", R"({"dataversion": 120})");
+    UpdateCtrl::getInstance()->loadLocal();
+    m_Calls.clear();
+
+    auto* page = make<StatisticsLayer>();
+    page->setName("UIDialogHelp");
+    m_Scene->addChild(page);
+    step();
+    page->removeFromParent();
+    step();
+    EXPECT_EQ(m_Calls,
+              (std::vector<Call>{{"AppActivity.startPage(Ljava/lang/String;I)V", {"UIDialogHelp"s, 121}},
+                                 {"AppActivity.endPage(Ljava/lang/String;I)V", {"UIDialogHelp"s, 121}}}));
 }
