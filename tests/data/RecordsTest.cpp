@@ -173,6 +173,31 @@ TEST_F(Records, HeartsComeBackWithTimeUpToFive) {
     }
 }
 
+// The map shows the minutes and seconds until the next heart; a clock set back shows more than ten.
+TEST_F(Records, TheNextHeartIsCountedDownFromTheTimerWhichARegainedHeartRestarts) {
+    const auto countdownAfter = [](long seconds) {
+        for (;;) {  // Both readings of the clock must fall into the same second.
+            const long now = Time::GetCurrentInSec();
+            player().m_LastHeartAcquireTime.SetValue(now - seconds);
+            const std::pair<int, int> countdown = player().GetHeartCountdown();
+            if (Time::GetCurrentInSec() == now) return countdown;
+        }
+    };
+    constexpr std::pair<long, std::pair<int, int>> kCases[] = {
+        {30, {9, 30}}, {599, {0, 1}}, {600, {0, 0}}, {-2, {10, 2}}};
+    for (const auto& [seconds, countdown] : kCases) EXPECT_EQ(countdownAfter(seconds), countdown) << seconds;
+
+    player().MinusHeart(2);
+    player().m_LastHeartAcquireTime.SetValue(Time::GetCurrentInSec() - 700);
+    player().SaveLastHeartAcquireTime();
+    EXPECT_EQ(player().AddHeartWithTime(), 1);
+    EXPECT_EQ(player().AddHeartWithTime(), 0) << "the 100 seconds left over count towards no second heart";
+    restart();
+    EXPECT_EQ(player().m_HeartCount.GetValue(), 4);
+    const auto [minutes, seconds] = player().GetHeartCountdown();
+    EXPECT_GE(60 * minutes + seconds, 598);
+}
+
 TEST_F(Records, ALevelIsSetUpFromItsRowAndEasedByDefeats) {
     Level::swi[0] = {.waveCount = 2.9,
                      .ballsPerWave = 7,
