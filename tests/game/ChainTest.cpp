@@ -210,3 +210,103 @@ TEST_F(ChainTest, ShadowsFollowTheirBallsAndSlipUnderABridgeWithThem) {
     }
     EXPECT_GT(near, 0);
 }
+
+TEST_F(ChainTest, EachWaveComesOutInRunsOfItsOwnColourAndTheCannonIsToldWhatIsStillToCome) {
+    record().waveCount = 2;
+    record().ballsPerWave = 9;  // And one more, on a level with one path.
+    record().colorRunWeight = {0, 0, 5};
+    start();
+    struct Moment {
+        int wave, emitted;
+        std::vector<int> coming;
+    };
+    std::vector<Moment> moments;
+    std::vector<std::vector<int>> waves(2);  // As they came out, thrusters as 0.
+    Handle<BallSprite> tail;
+    while (game().m_WaveIndex[0] < 2) {
+        ASSERT_EQ(gameState, GameState::Playing);
+        moments.push_back(
+            {game().m_WaveIndex[0], game().m_WaveBallIndex[0], game().m_BallControl->getWillAppearColor()});
+        step();
+        BallSprite* last = game().m_LineBalls[0].back();
+        if (last == tail.get()) continue;
+        tail = last;
+        waves.at(last->m_Wave).push_back(last->getIndexColor());
+    }
+
+    for (const std::vector<int>& wave : waves) {
+        ASSERT_EQ(wave.size(), 11u);
+        EXPECT_EQ(wave.back(), 0);
+        // Runs of three, the last one cut short by the end of the wave; each run has another colour than
+        // the run before it.
+        std::vector<int> runs{1};
+        for (std::size_t ball = 1; ball < 10; ++ball) {
+            EXPECT_NE(wave[ball], 0);
+            if (wave[ball] == wave[ball - 1]) {
+                ++runs.back();
+            } else {
+                runs.push_back(1);
+            }
+        }
+        EXPECT_EQ(runs, (std::vector<int>{3, 3, 3, 1})) << testing::PrintToString(wave);
+    }
+    for (const auto& [wave, emitted, coming] : moments) {
+        // The next wave's colours are drawn when its first ball is due.
+        std::vector<int> expected;
+        for (int ball = emitted; ball < 10 && !(wave > 0 && emitted == 0); ++ball) {
+            if (std::ranges::count(expected, waves[wave][ball]) == 0) expected.push_back(waves[wave][ball]);
+        }
+        EXPECT_EQ(coming, expected) << "wave " << wave << " after " << emitted << " balls";
+    }
+}
+
+TEST_F(ChainTest, TheCannonShowsOnlyColoursThatAreComingOrStillOnTheBoard) {
+    record().waveCount = 2;
+    record().ballsPerWave = 1;         // Two balls.
+    record().colorRunWeight = {0, 5};  // A wave is a single run.
+    start();
+    const auto coming = [] { return game().m_BallControl->getWillAppearColor(); };
+    const auto loadOther = [](const std::vector<int>& colors) {
+        int other = 1;
+        while (std::ranges::count(colors, other) > 0) ++other;
+        for (int shown = 0; shown < 2; ++shown) game().m_GunBalls[shown]->changeFrameName(other);
+        step();
+    };
+    const auto shown = [] {
+        return std::vector<int>{game().m_GunBalls[0]->getIndexColor(), game().m_GunBalls[1]->getIndexColor()};
+    };
+
+    ASSERT_EQ(coming().size(), 1u);
+    const int first = coming()[0];
+    loadOther({first});
+    EXPECT_EQ(shown(), (std::vector<int>{first, first}));
+
+    // Between two waves nothing is to come, and the board alone decides.
+    for (int frame = 0; frame < 60 * 60 && game().m_WaveIndex[0] == 0; ++frame) step();
+    ASSERT_EQ(game().m_WaveBallIndex[0], 0);
+    EXPECT_TRUE(coming().empty());
+    EXPECT_EQ(game().m_FireColors, (std::vector<int>{first}));
+    loadOther({first});
+    EXPECT_EQ(shown(), (std::vector<int>{first, first}));
+
+    for (int frame = 0; frame < 60 * 60 && game().m_WaveBallIndex[0] == 0; ++frame) step();
+    ASSERT_EQ(coming().size(), 1u);
+    const int second = coming()[0];
+    std::vector<int> offered{second};
+    if (second != first) offered.push_back(first);
+    EXPECT_EQ(game().m_FireColors, offered);
+    loadOther(offered);
+    for (const int color : shown()) EXPECT_EQ(std::ranges::count(offered, color), 1) << color;
+}
+
+TEST_F(ChainTest, ABossChainNeverEndsAndTheCannonMayOfferEveryColour) {
+    record().bossID = 1;
+    record().ballsPerWave = 5;
+    writePath(kBossTrailer);
+    start();
+    // Before the first ball, the board has nothing to add.
+    EXPECT_EQ(game().m_FireColors, (std::vector<int>{1, 2, 3, 4}));
+    for (int frame = 0; frame < 60 * 60 && game().m_LineBalls[0].size() < 12; ++frame) step();
+    ASSERT_GE(game().m_LineBalls[0].size(), 12u);
+    EXPECT_EQ(chain().find('o'), std::string::npos) << chain();
+}
