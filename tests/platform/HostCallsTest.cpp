@@ -234,3 +234,10 @@ TEST_F(HostCallsTest, AMissingMethodIsLoggedAndAnswersNothing) {
         EXPECT_EQ(errorLog(), test.inErrorLog ? test.loggedWhenMissing : Lines{});
     }
 }
+
+TEST_F(HostCallsTest, TheNativeAdIsLaidOutInThePixelsOfTheFrame) {
+    // 200 pixels for 80 points: 2.5 pixels a point.
+    Director::getInstance()->getView()->setDesignResolutionSize({80, 80}, ResolutionPolicy::FixedHeight);
+    ADCall::playNativeAdAt({10, 20.5f});
+    EXPECT_EQ(m_Calls, std::vector{to("playNativeAd(IIII)V", {2150, 1222, 25, 51})});
+}

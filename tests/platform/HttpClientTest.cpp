@@ -93,3 +93,22 @@ TEST_F(HttpClientTest, TheProcessEndsOnlyAfterTheSharedClientsThreads) {
         },
         testing::ExitedWithCode(0), "request released");
 }
+
+TEST_F(HttpClientTest, AnswersArriveOnTheMainThreadWithTheirBodies) {
+    m_Server.serve("/small", "answer");
+    HttpClient client;
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, std::string>> arrived;
+    const HttpRequest request{m_Server.url("/small"), "", [&](HttpClient*, const HttpResponse* response) {
+                                  const std::lock_guard lock(mutex);
+                                  arrived.emplace_back(std::this_thread::get_id(), response->body);
+                              }};
+    client.send(request);
+    client.sendImmediate(request);
+    ASSERT_TRUE(stepUntil([&] {
+        const std::lock_guard lock(mutex);
+        return arrived.size() == 2;
+    }));
+    const std::pair main{std::this_thread::get_id(), std::string("answer")};
+    EXPECT_EQ(arrived, std::vector(2, main));
+}

@@ -2,6 +2,7 @@
 #include <minizip/zip.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "BuildSettings.h"
 #include "NetworkTest.h"
@@ -59,8 +60,12 @@ protected:
         for (const char* event :
              {"ERROR_CONNECT", "ALREADY_UP_TO_DATE", "ERROR_UPDATING", "UPDATE_PROGRESSION", "UPDATE_FAILED",
               "ERROR_DECOMPRESS", "UPDATE_FINISHED"}) {
-            m_Listeners.push_back(EventDispatcher::getInstance()->addCustomListener(
-                event, [this, event](const std::any&) { m_Events.emplace_back(event); }));
+            m_Listeners.push_back(
+                EventDispatcher::getInstance()->addCustomListener(event, [this, event](const std::any&) {
+                    // The updater's state belongs to the main thread, and so do its listeners.
+                    EXPECT_EQ(std::this_thread::get_id(), m_MainThread) << event;
+                    m_Events.emplace_back(event);
+                }));
         }
     }
 
@@ -94,6 +99,7 @@ protected:
     std::vector<std::string> m_Events;
 
 private:
+    const std::thread::id m_MainThread = std::this_thread::get_id();
     std::vector<std::shared_ptr<EventDispatcher::CustomListener>> m_Listeners;
 };
 
