@@ -1,10 +1,8 @@
 #include "BuildSettings.h"
-#include "common/SQLiteHandler.h"
 #include "common/StorageTest.h"
 #include "data/DataSave.h"
 #include "data/Level.h"
 
-using Common::SQLiteHandler;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -24,11 +22,7 @@ protected:
     /// The bytes of an encrypted database.
     std::string build(const std::string& statements,
                       const char* password = BuildSettings::kDatabasePassword) {
-        SQLiteHandler* sql = SQLiteHandler::getInstance();
-        Files::writeFile(m_Folder + "fixture", "");
-        EXPECT_TRUE(sql->openDB("fixture", password) && sql->execSQL(statements)) << m_Console;
-        sql->closeDB();
-        return Files::readFile(m_Folder + "fixture").value();
+        return makeDatabase(m_Folder, statements, password);
     }
 
     std::string archive() const { return m_Package + "data/tavo2.db"; }

@@ -1,3 +1,6 @@
+#include "common/StorageTest.h"
+#include "data/DataSave.h"
+#include "data/Level.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommonTransferScene.h"
@@ -187,16 +190,45 @@ TEST_F(ShellTest, TheLoadingBallsJumpInAWaveThatStartsAgain) {
     EXPECT_GT(heights()[0], 0);
 }
 
-TEST_F(ShellTest, OnlyTheFirstLoadingScreenStartsTheDataAndItIsDoneInAFewFrames) {
+// The first loading screen takes the launch image away, reads every level into memory and opens the
+// player's saves; the levels then stay in memory, so a later loading screen reads nothing again.
+TEST_F(ShellTest, OnlyTheFirstLoadingScreenReadsTheLevelsAndTheSavesAndItIsDoneInAFewFrames) {
+    pack("data/orvalen_save.sqlite",
+         makeDatabase(m_Folder,
+                      "CREATE TABLE leveldata(userid TEXT, level INT, star INT, score INT, straightlose INT);"
+                      "INSERT INTO leveldata VALUES ('0', 1, 3, 500, 0), ('9', 2, 1, 50, 0)"));
+    writeZip(m_Folder + "package/data/tavo2.db",
+             {{"tavo2.sqlite",
+               makeDatabase(m_Folder,
+                            "CREATE TABLE level AS SELECT 1 AS id, 30, 4, 5, 1, 2, 3, 4, 5, 6, NULL, 12,"
+                            " 0, 100, 200, 300, 'road', 1, 2, 3, 4, 5, 6, NULL, 1, 3;"
+                            "CREATE TABLE unlockinfo AS VALUES (1, NULL, 2, 20, 1)")}});
+    const auto levelRead = [] {
+        return Level::swi[0].pathName == "road" && Level::swi[0].ballsPerWave == 30;
+    };
+    const auto savesRead = [] {
+        const UserLevelData* row = DataSave::getInstance()->getFixedLevelData(1);
+        return DataSave::getInstance()->m_LevelData.size() == 1 && row && row->score == 500;
+    };
+
     const Call removal{"LaunchImage.RemoveStartImage()V", {}};
     m_Scene->addChild(UILoadingLayer::create());
     EXPECT_EQ(std::ranges::count(m_Calls, removal), 0) << "not before the first frame";
+    EXPECT_FALSE(levelRead());
     step(5);
     EXPECT_EQ(std::ranges::count(m_Calls, removal), 1);
+    EXPECT_TRUE(levelRead());
+    EXPECT_TRUE(savesRead());
+    EXPECT_FALSE(FileUtils::readFile(m_Folder + "data/tavo2.sqlite")) << "the extracted levels are deleted";
+
+    Level::swi[0] = {};
+    DataSave::getInstance()->clearData();
     m_Scene->removeAllChildren();
     m_Scene->addChild(UILoadingLayer::create());
     step(5);
     EXPECT_EQ(std::ranges::count(m_Calls, removal), 1);
+    EXPECT_FALSE(levelRead());
+    EXPECT_TRUE(DataSave::getInstance()->m_LevelData.empty());
 }
 
 TEST_F(ShellTest, WithANativeAdTheBarMovesUpAndTheAdTakesThePlaceOfTheBalls) {
