@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "common/VisibleRect.h"
+#include "data/Level.h"
 #include "engine/core/Console.h"
 #include "engine/io/FileUtils.h"
 #include "ui/ScreenTest.h"
+#include "ui/ScrollLayer.h"
 
 using namespace vorla;
 using testing::Contains;
@@ -59,5 +62,77 @@ TEST_F(MapFileTest, ABrokenChapterMapSaysWhatIsWrongAndTheBackKeyStillLeavesIt) 
         Harness::pressBack();
         Harness::waitForScene("UIHomeScene");
         settle();
+    }
+}
+
+namespace {
+
+class ChapterMapTest : public ScreenTest {
+protected:
+    static const MapChapterInfo& chapter(int number) {
+        return Level::getInstance()->m_MapChapterInfo.at(static_cast<std::size_t>(number - 1));
+    }
+    /// A picture that stands on the map's road above a chapter's button, or null.
+    static Node* aboveChapter(int number, const std::string& picture) {
+        return Harness::find([&](const Node& node) {
+            return node.getParent() && node.getParent()->getName() == "road" &&
+                   node.getPositionX() == chapter(number).x && shows(node, picture);
+        });
+    }
+    static const ScrollLayer& scrolled() {
+        return dynamic_cast<const ScrollLayer&>(
+            *Harness::find([](Node& node) { return dynamic_cast<ScrollLayer*>(&node) != nullptr; }));
+    }
+};
+
+}  // namespace
+
+// Each open chapter without a boss shows its stars out of three a level; a chapter with a boss shows the
+// boss's title instead, locked or not.
+TEST_F(ChapterMapTest, OpenChaptersCountTheirStarsOutOfThreeALevelAndBossChaptersShowTheirTitle) {
+    winLevels(1, 16, 2);
+    winLevels(1, 3, 1);
+    winLevels(9, 9, 3);
+    enterMap();
+    struct Case {
+        int chapter;
+        const char* stars;  ///< Empty: no card.
+        bool bossTitle;
+    };
+    const Case cases[] = {
+        {1, "13/24", false}, {2, "17/24", false}, {3, "", true}, {4, "", false}, {5, "", true},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.chapter);
+        const Node* card = aboveChapter(shown.chapter, "chapter_totalstar_bg.png");
+        ASSERT_EQ(card != nullptr, *shown.stars != '\0');
+        if (card) {
+            EXPECT_EQ(textOf(*card->getChildren().at(0), "Gamedigit_smallwhite_"), shown.stars);
+        }
+        EXPECT_EQ(aboveChapter(shown.chapter, "maps_bosstittle.png") != nullptr, shown.bossTitle);
+    }
+    EXPECT_TRUE(chapterButton(3)) << "a boss chapter opens like any other";
+    EXPECT_EQ(chapterButton(4), nullptr);
+    const Node& total = need("totalStarPanel");
+    EXPECT_EQ(textOf(*total.getChildren().back(), "gamedigit_score_"), "30");
+}
+
+// The map opens with its last open chapter in the middle of the screen; it stays at its start while
+// that is the first chapter or one left of the middle.
+TEST_F(ChapterMapTest, TheMapOpensWithTheLastOpenChapterInTheMiddle) {
+    struct Case {
+        int lastOpenLevel;
+        int centredChapter;  ///< 0: none, the map is at its start.
+    };
+    for (const Case& opened : {Case{1, 0}, Case{9, 0}, Case{33, 5}, Case{184, 23}}) {
+        SCOPED_TRACE(opened.lastOpenLevel);
+        winLevels(1, opened.lastOpenLevel - 1, 1);
+        reenterMap();
+        const float x = scrolled().getPositionX();
+        if (opened.centredChapter == 0) {
+            EXPECT_FLOAT_EQ(x, 0);
+        } else {
+            EXPECT_FLOAT_EQ(x + chapter(opened.centredChapter).x, VisibleRect::center().x);
+        }
     }
 }

@@ -4,6 +4,8 @@
 
 #include "data/Data_Stage.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "player/Player.h"
@@ -74,16 +76,49 @@ void ScreenTest::press(Node& node) {
     settle();
 }
 
+bool ScreenTest::shows(const Node& node, const std::string& picture) {
+    const SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(picture);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        return frame && sprite->getSpriteFrame() == frame;
+    if (const auto* image = dynamic_cast<const ui::ImageView*>(&node))
+        return frame && image->getPicture() == frame;
+    if (const auto* button = dynamic_cast<const ui::Button*>(&node))
+        return frame && button->getPicture() == frame;
+    return false;
+}
+
+std::string ScreenTest::textOf(const Node& label, const std::string& prefix) {
+    std::string text;
+    for (const Node* glyph : label.getChildren()) {
+        for (const char character : std::string_view("0123456789/x")) {
+            const std::string word = KepLabel::getSymbolStr(character);
+            if (shows(*glyph, prefix + (word == "null" ? std::string(1, character) : word) + ".png"))
+                text += character;
+        }
+    }
+    return text;
+}
+
 void ScreenTest::enterMap() {
     press("btn_T_play");
     Harness::waitForScene("UIMapScene");
     settle();
 }
 
-void ScreenTest::openChapter(int chapter) {
-    Node* button = Harness::find([&](const Node& node) {
+void ScreenTest::reenterMap() {
+    if (Harness::isShowing("UIMapScene")) Harness::pressBack();
+    Harness::waitForScene("UIHomeScene");
+    enterMap();
+}
+
+Node* ScreenTest::chapterButton(int chapter) {
+    return Harness::find([&](const Node& node) {
         return node.getTag() == chapter && node.getName().find('_') != std::string::npos;
     });
+}
+
+void ScreenTest::openChapter(int chapter) {
+    Node* button = chapterButton(chapter);
     if (!button) throw std::runtime_error("chapter " + std::to_string(chapter) + " is not open");
     press(*button);
 }

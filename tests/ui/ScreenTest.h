@@ -35,6 +35,10 @@ protected:
     static vorla::ui::Button* findButton(const std::string& picture, const std::string& within);
     static void press(vorla::Node& node);
     static void press(const std::string& name) { press(need(name)); }
+    /// Whether a sprite, an image or a button shows that picture.
+    static bool shows(const vorla::Node& node, const std::string& picture);
+    /// What a digit label drawn from the glyphs of that prefix reads.
+    static std::string textOf(const vorla::Node& label, const std::string& prefix);
 
     /// The card of a level on the open level pages, or null.
     static vorla::Node* card(int level);
@@ -43,6 +47,10 @@ protected:
     static bool isLocked(int level) { return card(level)->getChildByName("lockSprite"); }
 
     static void enterMap();
+    /// Leaves the map for the title, if it shows, and opens it afresh.
+    static void reenterMap();
+    /// The button of an open chapter on the map, or null.
+    static vorla::Node* chapterButton(int chapter);
     static void openChapter(int chapter);
     /// Taps the level's card on the open level pages.
     static void pressCard(int level);

@@ -26,9 +26,7 @@ TEST_F(UnlockTest, AChapterOpensOnceThePlayerHasTheStarsItAsksFor) {
         SCOPED_TRACE(16 + gate.levelsWithTwoStars);
         winLevels(1, 16, 1);
         winLevels(1, gate.levelsWithTwoStars, 2);
-        if (Harness::isShowing("UIMapScene")) Harness::pressBack();  // The map is built as it opens.
-        Harness::waitForScene("UIHomeScene");
-        enterMap();
+        reenterMap();  // The map is built as it opens.
         openChapter(kGatedChapter);
         ASSERT_TRUE(Harness::find("MapUnlockLayer"));
         EXPECT_FALSE(Harness::find("LevelSelectLayer"));
