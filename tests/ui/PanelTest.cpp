@@ -1,8 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "data/Data_Option.h"
+#include "data/Data_PlayerInfo.h"
+#include "data/Data_Stage.h"
+#include "data/Globals.h"
+#include "data/Level.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
+#include "game/ScoreControl.h"
+#include "game/UIGameLayer.h"
+#include "shell/widgets/KepLabel.h"
+#include "ui/LayerWin.h"
 #include "ui/MsgDispatch.h"
 #include "ui/ScreenTest.h"
 
@@ -30,6 +41,20 @@ protected:
         settle();
     }
     Calls fullAds() const { return host().callsOf("showFullScreenADDirectly"); }
+
+    /// What the number labels on a panel's picture read, in the order they were put there.
+    static std::vector<std::string> numbersOn(const std::string& picture) {
+        std::vector<std::string> numbers;
+        for (const Node* part : need(picture).getChildren()) {
+            if (dynamic_cast<const KepLabel*>(part)) numbers.push_back(textOf(*part, "gamedigit_score_"));
+        }
+        return numbers;
+    }
+    /// Waits until the scene that played a level is gone and another plays.
+    static void waitForANewLevel(const Weak<GameScene>& old) {
+        Harness::stepUntil("a new level",
+                           [&] { return !old && GameScene::shared() && gameState == GameState::Playing; });
+    }
 };
 
 }  // namespace
@@ -188,4 +213,145 @@ TEST_F(PanelTest, WinningLevelThreeAsksForARatingUntilRated) {
     replay();
     winLevelThree();
     EXPECT_FALSE(Harness::find("ratePanel"));
+}
+
+// Continue, or the back key, plays on where the level stood; replay starts the level afresh; the map button
+// leaves it. The back key on a result panel leaves for the map.
+TEST_F(PanelTest, EachPanelButtonPlaysOnStartsAgainOrLeaves) {
+    enum class Panel { Pause, Fail, Win };
+    enum class Then { PlaysOn, StartsAgain, Leaves };
+    struct Case {
+        Panel panel;
+        const char* button;  ///< Null for the back key.
+        Then then;
+    };
+    const Case cases[] = {
+        {Panel::Pause, "AllButton_continue.png", Then::PlaysOn},
+        {Panel::Pause, nullptr, Then::PlaysOn},
+        {Panel::Pause, "AllButton_replay.png", Then::StartsAgain},
+        {Panel::Pause, "AllButton_gamemap.png", Then::Leaves},
+        {Panel::Fail, "AllButton_replay.png", Then::StartsAgain},
+        {Panel::Fail, "AllButton_gamemap.png", Then::Leaves},
+        {Panel::Fail, nullptr, Then::Leaves},
+        {Panel::Win, nullptr, Then::Leaves},
+    };
+    constexpr const char* kPanels[] = {"UIDialogGamePause", "UIDialogStageFailed", "UIDialogStageWin"};
+    for (const Case& pressed : cases) {
+        const char* panel = kPanels[static_cast<int>(pressed.panel)];
+        SCOPED_TRACE(testing::Message()
+                     << panel << ", " << (pressed.button ? pressed.button : "the back key"));
+        const Weak<GameScene> level = &play(2);
+        switch (pressed.panel) {
+            case Panel::Pause: openPause(); break;
+            case Panel::Fail: loseUntil(panel); break;
+            case Panel::Win: ASSERT_TRUE(finish(true)); break;
+        }
+        ASSERT_TRUE(Harness::find(panel));
+        if (pressed.button) {
+            Harness::tap(*findButton(pressed.button, panel));
+        } else {
+            Harness::pressBack();
+        }
+        switch (pressed.then) {
+            case Then::PlaysOn:
+                settle(1);
+                EXPECT_TRUE(level);
+                EXPECT_FALSE(Harness::find(panel));
+                EXPECT_EQ(gameState, GameState::Playing);
+                break;
+            case Then::StartsAgain:
+                waitForANewLevel(level);
+                EXPECT_EQ(scene_num, 2);
+                break;
+            case Then::Leaves: Harness::waitForScene("UIMapScene"); break;
+        }
+    }
+}
+
+// The pause and result panels show the level's numbers beside the best score of the level and the running
+// total of best scores up to it.
+TEST_F(PanelTest, PanelsShowTheScoreBesideTheBestAndTheTotal) {
+    for (const auto& [level, best] : {std::pair{1, 5000}, {2, 99999}}) {
+        StageInfo stage = stageRecord()->GetStageInfo(level - 1);
+        stage.best = best;
+        stageRecord()->SetStageInfo(stage);
+    }
+    const auto score = [] { return std::to_string(GameScene::shared()->m_GameLayer->getCurrentScore()); };
+    const auto combo = [] { return std::to_string(GameScene::shared()->m_GameLayer->m_ComboCount); };
+
+    play(2);
+    ASSERT_TRUE(finish(false));
+    // Level, combo, score, best, total.
+    EXPECT_THAT(numbersOn("Gameresault_failed_bg.png"),
+                ElementsAre("2", combo(), score(), "99999", "104999"));
+
+    play(2);
+    ASSERT_TRUE(finish(true));
+    EXPECT_NE(score(), "0");
+    EXPECT_THAT(numbersOn("Gameresault_win_bg"), ElementsAre("2", combo(), score(), "99999", "104999"));
+
+    play(2);
+    settle(5);
+    openPause();
+    // Combo, score, best, total.
+    EXPECT_THAT(numbersOn("level_paused_bg.png"),
+                ElementsAre(std::to_string(ScoreControl::shared()->getCombo()), score(), "99999", "104999"));
+}
+
+// One star fills the middle frame, two the middle and the right one, three all three.
+TEST_F(PanelTest, TheWinPanelFillsTheFramesOfTheStarsWon) {
+    struct Case {
+        int stars;
+        std::array<bool, 3> filled;
+    };
+    const Case cases[] = {{0, {false, false, false}},
+                          {1, {false, true, false}},
+                          {2, {false, true, true}},
+                          {3, {true, true, true}}};
+    play(2);
+    openPause();  // The chains wait while the panels come and go.
+    for (const Case& won : cases) {
+        SCOPED_TRACE(won.stars);
+        // As the end of a level opens it.
+        Node* panel = LayerWin::create(won.stars, 1000, 3);
+        GameScene::shared()->m_GameLayer->addChild(panel, 200);
+        settle();
+        const Node& picture = need("Gameresault_win_bg");
+        for (int frame = 1; frame <= 3; ++frame) {
+            const Node* starFrame = picture.getChildByName("star_" + std::to_string(frame));
+            ASSERT_TRUE(starFrame);
+            const bool filled = std::ranges::any_of(picture.getChildren(), [&](const Node* part) {
+                return shows(*part, "Gameresault_chapter_star.png") &&
+                       part->getPosition().distance(starFrame->getPosition()) < 5 &&
+                       part->getScale() == starFrame->getScale();
+            });
+            EXPECT_EQ(filled, won.filled[frame - 1]) << "frame " << frame;
+        }
+        panel->removeFromParent();
+        Harness::step();
+    }
+}
+
+// The next-level button goes on to the level after the one won: at once in the same scenery, through the
+// loading screen to a level with a boss, and to the map when a gate shuts the next chapter.
+TEST_F(PanelTest, TheNextLevelButtonStartsTheLevelAfterTheOneWon) {
+    struct Case {
+        int won;
+        bool gateOpen;  ///< The gate of chapter 3, which begins at level 17.
+        const char* leadsTo;
+    };
+    for (const Case& next :
+         {Case{2, false, "GameScene"}, Case{16, false, "UIMapScene"}, Case{19, true, "GameScene"}}) {
+        SCOPED_TRACE(next.won);
+        if (next.gateOpen) playerRecord()->setUnlockItemOpen(Level::getInstance()->getChapterUnlockID(3));
+        const Weak<GameScene> level = &play(next.won);
+        ASSERT_TRUE(finish(true));
+        Harness::tap(*findButton("AllButton_nextlevel.png", "UIDialogStageWin"));
+        if (std::string(next.leadsTo) == "GameScene") {
+            waitForANewLevel(level);
+        } else {
+            Harness::waitForScene(next.leadsTo);
+        }
+        EXPECT_EQ(scene_num, next.won + 1);
+    }
 }
