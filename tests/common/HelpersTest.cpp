@@ -9,6 +9,10 @@
 #include "common/RandomEngine.h"
 #include "common/Time.h"
 #include "common/VisibleRect.h"
+#include "engine/core/Console.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
 
 using namespace Common;
 using testing::ElementsAre;
@@ -71,6 +75,51 @@ TEST(HitTest, RoundsTheCornersOfTheBox) {
     EXPECT_FALSE(hits(0, 16));
     EXPECT_TRUE(hits(23, 14));
     EXPECT_FALSE(hits(24, 14));
+}
+
+using Animation = EngineTest;
+
+// Explosions, the cannon's fire and the spinners play numbered frames, one run each, also backwards.
+TEST_F(Animation, ShowsEachNumberedFrameForItsTimeInEitherDirection) {
+    // Frames without a picture, as wide and high as their number.
+    const auto frame = [](const char* pattern, int number) {
+        const std::string side = "<real>" + std::to_string(number) + "</real>";
+        const std::string zeros = "<real>0</real><real>0</real>";
+        return "<key>" + vorla::format(pattern, number) + "</key><dict><key>rect</key><array>" + zeros +
+               side + side + "</array><key>trim</key><array>" + zeros + "</array><key>size</key><array>" +
+               side + side + "</array></dict>";
+    };
+    std::string frames;
+    for (const int number : {1, 2, 3, 4})
+        frames += frame("boom%d.png", number) + frame("fire_%d.png", number);
+    ASSERT_TRUE(vorla::SpriteFrameCache::getInstance()->addSpriteFrames(
+        "frames.plist", "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>", nullptr));
+
+    struct Case {
+        const char* name;
+        int first;
+        int last;
+        float delay;
+        int framesEach;  ///< Of the 60 a second.
+        std::vector<float> shown;
+    };
+    const Case kCases[] = {{"boom%d.png", 3, 1, 0, 5, {3, 2, 1}},
+                           {"fire_", 2, 4, 1.0f / 30, 2, {2, 3, 4}},
+                           {"boom%d.png", 4, 4, 0.1f, 6, {4}}};
+    for (const Case& test : kCases) {
+        vorla::Sprite* sprite = vorla::Sprite::create();
+        m_Scene->addChild(sprite);
+        sprite->runAction(VisibleRect::createAnimate(test.name, test.first, test.last, test.delay));
+        std::vector<float> shown;
+        for (std::size_t frame = 0; frame < test.framesEach * test.shown.size(); ++frame) {
+            step();
+            if (frame % test.framesEach == 0) shown.push_back(sprite->getContentSize().width);
+        }
+        EXPECT_EQ(shown, test.shown) << test.name << " " << test.first;
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << "a single run";
+        step(30);
+        EXPECT_EQ(sprite->getContentSize().width, test.shown.back()) << "the last frame stays";
+    }
 }
 
 }  // namespace
