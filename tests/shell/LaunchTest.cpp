@@ -10,6 +10,7 @@
 #include "engine/scene/Actions.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenScale.h"
+#include "shell/layout/CUIEdit.h"
 #include "support/PackageTest.h"
 
 using namespace vorla;
@@ -74,4 +75,18 @@ TEST_F(LaunchTest, TheGameStandsStillInTheBackgroundAndGoesOnInTheForeground) {
     app.applicationWillEnterForeground();
     step(61);
     EXPECT_EQ(ball->getPosition(), Vec2(60, 0));
+}
+
+TEST_F(LaunchTest, TheLaunchReadsTheLayoutsThatPlaceTheNodesOfEveryScreen) {
+    pack("data/uiconfig", R"({"uiconfig": [{"name": "screen", "data": [{"name": "button", "px": 10, "py": 20,
+        "sx": 1, "sy": 1, "ax": 0.5, "ay": 0.5}]}]})");
+    ASSERT_TRUE(AppDelegate().applicationDidFinishLaunching());
+    step();
+    Node* root = Node::create();
+    Director::getInstance()->getRunningScene()->addChild(root);
+    Node* button = Node::create();
+    root->addChild(button);
+    CUIEdit::markEditableNode(button, "button");
+    CUIEdit::updateEditableUI("screen", root);
+    EXPECT_EQ(button->getPosition(), Vec2(10, 20));
 }
