@@ -5,6 +5,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "game/FixtureTest.h"
 #include "game/GameScene.h"
+#include "game/ItemControl.h"
 
 using namespace vorla;
 
@@ -79,6 +80,25 @@ TEST_F(CannonTest, ATapOnTheCannonSwapsItsBallsOnceItHasReloaded) {
     ASSERT_EQ(game().m_ShotBalls.size(), 1u);
     EXPECT_EQ(game().m_ShotBalls[0]->getIndexColor(), front);
     EXPECT_EQ(colorAt(0), second);
+}
+
+TEST_F(CannonTest, ATapOnTheCannonWithASpecialShotLoadedPutsItAsideInsteadOfSwapping) {
+    play("onepath");
+    game().m_ItemControl->activeItem(game().m_LineBalls[0].at(0), BallItemType::Sniper, true);
+    Harness::stepUntil("the aim line", [] { return game().getChildByName("directionLine"); });
+    ASSERT_EQ(game().getFireType(), PaotaiFireType::Sniper);
+    ASSERT_NE(game().getChildByName("sightSprite"), nullptr);
+    reloaded();
+    const int front = colorAt(0);
+    const int second = colorAt(1);
+
+    Harness::tap(cannon());
+    Harness::step();
+    EXPECT_EQ(game().getFireType(), PaotaiFireType::Normal);
+    EXPECT_EQ(colorAt(0), front);
+    EXPECT_EQ(colorAt(1), second);
+    EXPECT_EQ(game().getChildByName("directionLine"), nullptr);
+    EXPECT_EQ(game().getChildByName("sightSprite"), nullptr);
 }
 
 TEST_F(CannonTest, ShotsComeAQuarterOfASecondApartAndTheMagazineRefillsBeforeItRunsLow) {

@@ -2,6 +2,7 @@
 #include "game/ItemControl.h"
 #include "game/LevelTest.h"
 #include "game/ScoreControl.h"
+#include "game/UIGameLayer.h"
 
 using namespace vorla;
 
@@ -309,4 +310,57 @@ TEST_F(ChainTest, ABossChainNeverEndsAndTheCannonMayOfferEveryColour) {
     for (int frame = 0; frame < 60 * 60 && game().m_LineBalls[0].size() < 12; ++frame) step();
     ASSERT_GE(game().m_LineBalls[0].size(), 12u);
     EXPECT_EQ(chain().find('o'), std::string::npos) << chain();
+}
+
+TEST_F(ChainTest, ARemovalScoresByWhatMadeItAndTheHudCountsTheSame) {
+    struct Case {
+        const char* what;
+        int boss;
+        int last;
+        ClearBallType type;
+        int combo;
+        int points, combos;
+    };
+    for (const auto& [what, boss, last, type, combo, points, combos] : {
+             Case{"a match of three", 0, 2, ClearBallType::Match, 0, 30, 0},
+             Case{"a match of four in a combo", 0, 3, ClearBallType::Match, 2, 80, 1},
+             Case{"a run of two", 0, 1, ClearBallType::Match, 1, 0, 0},
+             Case{"two balls to an item", 0, 1, ClearBallType::Item, 0, 100, 0},
+             Case{"a match on a boss level", 1, 2, ClearBallType::Match, 1, 0, 1},
+             Case{"an item on a boss level", 1, 1, ClearBallType::Item, 0, 0, 0},
+         }) {
+        SCOPED_TRACE(what);
+        record().bossID = boss;
+        writePath(boss ? kBossTrailer : kOneSpot);
+        startWith("RRRRYGo");
+        const int before = game().m_GameLayer->getCurrentScore();
+        BallList removed = game().destoryball(0, last, 0, type, combo);
+        game().removeDestoriedBall(removed);
+        step(60);
+        EXPECT_EQ(chain(), std::string("RRRRYGo").substr(last + 1));
+        EXPECT_EQ(ScoreControl::shared()->getScore(), points);
+        EXPECT_EQ(ScoreControl::shared()->getCombo(), combos);
+        EXPECT_EQ(game().m_GameLayer->getCurrentScore() - before, points);
+    }
+}
+
+TEST_F(ChainTest, TheSettledScoreEarnsEveryStarThatItReachesWithFiftyForEachCombo) {
+    struct Case {
+        int points, combos;
+        int stars;
+    };
+    // The stars are at 100, 200 and 5000.
+    for (const auto& [points, combos, stars] : {Case{99, 0, 0}, Case{100, 0, 1}, Case{199, 0, 1},
+                                                Case{150, 1, 2}, Case{4900, 2, 3}, Case{4899, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << points << " points and " << combos << " combos");
+        start();
+        ScoreControl& score = *ScoreControl::shared();
+        score.addTotalScore(points);
+        game().m_GameLayer->AddScore(points);
+        for (int combo = 0; combo < combos; ++combo) score.addComb();
+        score.setTotalscore();
+        EXPECT_EQ(score.getCurrentGetStar(), stars);
+        EXPECT_EQ(game().m_GameLayer->getCurrentScore(), points + 50 * combos);
+        EXPECT_EQ(score.getScore(), 0);
+    }
 }
