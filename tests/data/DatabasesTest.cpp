@@ -47,6 +47,20 @@ TEST_F(Databases, LevelsAndRulesLoadByColumnPosition) {
     EXPECT_FALSE(Files::readFile(m_Folder + "data/tavo2.sqlite"));
 }
 
+// A data update leaves its levels in the save folder, and they are played rather than the packaged ones.
+TEST_F(Databases, UpdatedLevelsInTheSaveFolderWinOverThePackagedOnes) {
+    packageLevels(build(kLevels));
+    std::string updated = kLevels;
+    updated.replace(updated.find("'road'"), 6, "'path'");
+    Files::createDirectory(m_Folder + "data");
+    writeZip(m_Folder + "data/tavo2.db", {{"tavo2.sqlite", build(updated)}});
+    for (int launch = 0; launch < 2; ++launch) {
+        Level::swi[1] = {};
+        Level::ArmsDataInit();
+        EXPECT_EQ(Level::swi[1].pathName, "path") << "launch " << launch;
+    }
+}
+
 TEST_F(Databases, AMissingTableWarnsAndTheOtherIsStillRead) {
     packageLevels(build(kRules));
     Level::ArmsDataInit();
