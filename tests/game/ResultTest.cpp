@@ -1,18 +1,66 @@
+#include <algorithm>
+#include <functional>
+
 #include "data/Data_PlayerInfo.h"
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
 #include "engine/host/Host.h"
+#include "engine/scene/EventDispatcher.h"
 #include "game/BossControl.h"
+#include "game/FreshGameTest.h"
 #include "game/LevelTest.h"
 #include "game/PlayerRecords.h"
 #include "game/UIGameLayer.h"
 #include "game/UIGameLayerGuide.h"
+#include "game/ZOrder.h"
+#include "shell/CommonTransferScene.h"
+#include "shell/HelloWorld.h"
 #include "shell/ScreenScale.h"
+#include "ui/LayerFailed.h"
+#include "ui/LayerPause.h"
+#include "ui/LayerWin.h"
 #include "ui/UIDialogReverse.h"
 
 using namespace vorla;
 
-using ResultTest = LevelTest;
+class ResultTest : public LevelTest {
+protected:
+    /// The children of the HUD of that kind.
+    template <class Panel>
+    static int panelsOf() {
+        return static_cast<int>(std::ranges::count_if(
+            game().m_GameLayer->getChildren(), [](Node* child) { return dynamic_cast<Panel*>(child); }));
+    }
+
+    /// Puts the held chain with its front ball at a point of its path.
+    static void holdFrontAt(int index) {
+        const Polyline& path = game().m_LinePoints[0];
+        float behind = 0;
+        for (BallSprite* each : game().m_LineBalls[0]) {
+            each->setPlace(walkBackward(path, {path[index], index}, behind));
+            behind += kBallSpacing;
+        }
+    }
+
+    /// The red warning dots that come up in so many frames, in the order they come, each once.
+    static Polyline dotsIn(int frames) {
+        Polyline dots;
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            for (const Node* child : game().getChildren()) {
+                if (child->getLocalZOrder() == z::kWarningDot &&
+                    std::ranges::find(dots, child->getPosition()) == dots.end())
+                    dots.push_back(child->getPosition());
+            }
+        }
+        return dots;
+    }
+
+    static void pressBack() {
+        EventDispatcher::getInstance()->dispatchKey(KeyCode::Back);
+        step();
+    }
+};
 
 namespace {
 
@@ -176,4 +224,221 @@ TEST_F(ResultTest, ABossLevelOnANarrowScreenScalesOnlyTheWidgetsItHas) {
     const Node* pause = game().m_GameLayer->getChildByName("gamingScene_pause_btn");
     ASSERT_NE(pause, nullptr);
     EXPECT_FLOAT_EQ(pause->getScale(), 0.75f);
+}
+
+// The danger zone is the last 20 balls' length of the path: from its first point the end fire burns and red
+// dots run, half a ball apart, from the front ball to the end; a point earlier neither shows.
+TEST_F(ResultTest, TheDangerWarningsStartWhereTheLastTwentyBallsOfThePathBegin) {
+    startWith("RYGo");
+    const double zone = 20 * kBallSpacing;
+    int start = lastIndexOf(game().m_LinePoints[0]);
+    for (double left = 0; left < zone; --start)
+        left += game().m_LinePoints[0][start].distance(game().m_LinePoints[0][start - 1]);
+
+    for (const int front : {start - 1, start}) {
+        SCOPED_TRACE(front - start);
+        startWith("RYGo");
+        const Polyline& path = game().m_LinePoints[0];
+        holdFrontAt(front);
+        const bool inDanger = front == start;
+        // Nothing is shown before two seconds of play.
+        EXPECT_TRUE(dotsIn(100).empty());
+        EXPECT_FALSE(game().m_EndFires[0]->isVisible());
+
+        const Polyline dots = dotsIn(80);
+        EXPECT_EQ(game().m_EndFires[0]->isVisible(), inDanger);
+        if (!inDanger) {
+            EXPECT_TRUE(dots.empty());
+            continue;
+        }
+        // A dot stands at the first point at least half a ball on from the last.
+        const float half = kBallSpacing / 2;
+        const float apart = path.back().distance(path[lastIndexOf(path) - 1]);
+        ASSERT_GE(dots.size(), static_cast<std::size_t>(zone / (half + apart)));
+        EXPECT_LE(dots.size(), static_cast<std::size_t>(zone / half));
+        EXPECT_LT(dots.front().distance(ball(0)->getPosition()), half + apart);
+        EXPECT_LT(dots.back().distance(path.back()), half + apart);
+        for (std::size_t dot = 1; dot < dots.size(); ++dot) {
+            EXPECT_GE(dots[dot].distance(dots[dot - 1]), half - 0.01f) << dot;
+            EXPECT_LT(dots[dot].distance(dots[dot - 1]), half + apart) << dot;
+        }
+    }
+}
+
+// Back pauses only during the route flash and play, and continuing goes on from where the level was.
+TEST_F(ResultTest, BackPausesTheFlashAndPlayAndContinuingGoesOnFromThere) {
+    const auto flashes = [] {
+        return std::ranges::count_if(game().getChildren(),
+                                     [](Node* child) { return child->getLocalZOrder() == z::kRouteFlash; });
+    };
+
+    gameState = GameState::Over;
+    Director::getInstance()->replaceScene(GameScene::createScene());
+    step(3);
+    ASSERT_EQ(gameState, GameState::RouteFlash);
+    pressBack();
+    EXPECT_EQ(gameState, GameState::Paused);
+    EXPECT_EQ(panelsOf<LayerPause>(), 1);
+    const auto paused = flashes();
+    step(60);
+    EXPECT_LE(flashes(), paused) << "the flash stands still";
+    pressBack();
+    EXPECT_EQ(gameState, GameState::RouteFlash);
+    EXPECT_TRUE(runUntil(GameState::Playing));
+
+    startWith("RYGBo");
+    game().setNewPlayerGuide(false);
+    step(30);
+    pressBack();
+    EXPECT_EQ(gameState, GameState::Paused);
+    const Vec2 held = ball(0)->getPosition();
+    step(60);
+    EXPECT_EQ(ball(0)->getPosition(), held);
+    pressBack();
+    EXPECT_EQ(gameState, GameState::Playing);
+    step(60);
+    EXPECT_NE(ball(0)->getPosition(), held);
+
+    const struct {
+        const char* name;
+        GameState state;
+        std::function<void()> reach;
+    } refused[] = {
+        {"the run-out", GameState::RunOut, [] { game().handleGameDefeat(); }},
+        {"the win tally", GameState::WinTally, [] { shoot('R', 0, false); }},
+    };
+    for (const auto& [name, state, reach] : refused) {
+        SCOPED_TRACE(name);
+        startWith("      RRo");
+        reach();
+        ASSERT_TRUE(runUntil(state));
+        pressBack();
+        EXPECT_EQ(gameState, state);
+        EXPECT_EQ(panelsOf<LayerPause>(), 0);
+    }
+}
+
+// A win keeps the better of the old and the new result and raises the player's total by the gain alone; a
+// defeat adds one to the defeats in a row, which the next win clears. The next stage opens unless already
+// won.
+TEST_F(ResultTest, AResultKeepsTheBetterRecordAndTheTotalGrowsByTheGain) {
+    constexpr int kStage = kLevel - 1;
+    constexpr int kOtherStages = 1000;  // The best scores of the levels won before.
+    const auto won = [](int stars, int best, int defeats = 0) {
+        StageInfo stage;
+        stage.played = 1;
+        stage.stars = stars;
+        stage.best = best;
+        stage.straightlose = defeats;
+        return stage;
+    };
+    StageInfo lostTwice;
+    lostTwice.straightlose = 2;
+    struct Expected {
+        int stars, best, total, defeats;
+    };
+    const struct {
+        const char* name;
+        StageInfo before, next;
+        bool win;
+        int score;
+        Expected after;
+    } cases[] = {
+        {"a first win", {}, {}, true, 250, {2, 250, 1250, 0}},
+        {"a better replay", won(1, 150), {}, true, 250, {2, 250, 1250, 0}},
+        {"a worse replay", won(2, 400), {}, true, 120, {2, 400, 1400, 0}},
+        {"a win after defeats", lostTwice, {}, true, 120, {1, 120, 1120, 0}},
+        {"a win before a stage already won", won(1, 150), won(3, 900), true, 250, {2, 250, 1250, 0}},
+        {"a second defeat", won(2, 400, 1), {}, false, 120, {2, 400, 1400, 2}},
+    };
+    for (const auto& [name, before, next, win, score, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto stored = [](StageInfo stage, int index) {
+            stage.open = 1;
+            stage.stageID = index;
+            stage.loaded = true;
+            stageRecord()->SetStageInfo(stage);
+            return stage;
+        };
+        stored(before, kStage);
+        const StageInfo nextBefore = stored(next, kStage + 1);
+        playerRecord()->m_HighScore = kOtherStages + before.best.GetValue();
+        start();
+        game().m_GameLayer->AddScore(score);
+        game().m_GameLayer->GameOver(win, 0);
+
+        const StageInfo after = stageRecord()->GetStageInfo(kStage);
+        EXPECT_EQ(after.stars.GetValue(), expected.stars);
+        EXPECT_EQ(after.best.GetValue(), expected.best);
+        EXPECT_EQ(after.straightlose.GetValue(), expected.defeats);
+        EXPECT_EQ(after.played.GetValue(), before.played.GetValue() | static_cast<int>(win));
+        EXPECT_EQ(playerRecord()->m_HighScore.GetValue(), expected.total);
+        const StageInfo nextAfter = stageRecord()->GetStageInfo(kStage + 1);
+        EXPECT_EQ(nextAfter.open.GetValue(), 1);
+        EXPECT_EQ(nextAfter.stars.GetValue(), nextBefore.stars.GetValue());
+        EXPECT_EQ(nextAfter.best.GetValue(), nextBefore.best.GetValue());
+        EXPECT_EQ(panelsOf<LayerWin>(), win ? 1 : 0);
+        EXPECT_EQ(panelsOf<LayerFailed>(), win ? 0 : 1);
+    }
+}
+
+namespace {
+
+class NextLevelTest : public FreshGameTest {
+protected:
+    /// How the game goes on from the level after a win, and the level or the screen that it comes to.
+    static std::string goOnFrom(int level) {
+        Harness::goToLevel(level).nextLevel();
+        Harness::step();
+        Director& director = *Director::getInstance();
+        const Scene* next = director.getRunningScene();
+        const Node* layer = next->getChildren().front().get();
+        const std::string how = dynamic_cast<const HelloWorld*>(layer)                    ? "at once"
+                                : dynamic_cast<const Common::CommonTransferScene*>(layer) ? "loading first"
+                                                                                          : "?";
+        Harness::stepUntil("the next screen",
+                           [&] { return director.getRunningScene() != next && !director.isChangingScene(); });
+        const std::string where = GameScene::shared()
+                                      ? "level " + std::to_string(Level::getInstance()->m_LevelID)
+                                      : director.getRunningScene()->getName();
+        return how + ", " + where;
+    }
+
+    static void open(int gate) {
+        playerRecord()->getUnlockItemOpen(gate);
+        playerRecord()->setUnlockItemOpen(gate);
+    }
+};
+
+}  // namespace
+
+// After a win the next level starts at once where it needs the same pictures, by way of the loading screen
+// where it needs others, and the map takes its place while it is shut.
+TEST_F(NextLevelTest, TheNextLevelStartsAtOnceOrAfterLoadingOrTheMapShowsWhileItIsShut) {
+    const Level& levels = *Level::getInstance();
+    const struct {
+        const char* name;
+        int from;
+        std::function<void()> before;
+        std::string shows;
+    } cases[] = {
+        {"the same pictures", 1, [] {}, "at once, level 2"},
+        {"a shut chapter", 16, [] {}, "loading first, UIMapScene"},
+        {"the chapter opened", 16, [] { open(1); }, "at once, level 17"},
+        {"a boss", 19, [] {}, "loading first, level 20"},
+        {"after a boss", 20, [] {}, "loading first, level 21"},
+        {"another background", 32, [] { open(2); }, "loading first, level 33"},
+        {"a shut level in an open chapter", 99, [] { open(4); }, "loading first, UIMapScene"},
+        {"the level opened", 99, [] { open(5); }, "loading first, level 100"},
+    };
+    for (const auto& [name, from, before, shows] : cases) {
+        SCOPED_TRACE(name);
+        before();
+        EXPECT_EQ(goOnFrom(from), shows);
+        EXPECT_EQ(scene_num, from + 1);
+    }
+    ASSERT_NE(levels.getMapBgOfLevel(32), levels.getMapBgOfLevel(33));
+    ASSERT_EQ(levels.getMapBgOfLevel(16), levels.getMapBgOfLevel(17));
+    EXPECT_EQ(goOnFrom(kLevelCount), "loading first, UIMapScene") << "the last level's own gate is shut";
+    EXPECT_EQ(scene_num, kLevelCount);
 }

@@ -4,7 +4,15 @@
 #include <cmath>
 #include <numeric>
 
+#include <webp/encode.h>
+
+#include "data/Globals.h"
+#include "data/Level.h"
+#include "engine/io/FileUtils.h"
+#include "game/BallPath.h"
 #include "game/bglayer/BgLayer.h"
+#include "offscreen/OffscreenView.h"
+#include "support/EngineTest.h"
 
 using namespace vorla;
 
@@ -247,5 +255,116 @@ TEST(RoadTest, TheBackgroundLeavesOutOnlyWhatTheRoadCovers) {
         } else {
             EXPECT_EQ(drawn, whole);
         }
+    }
+}
+
+namespace {
+
+constexpr Color3B kChapterGround{0, 160, 0}, kBossGround{0, 0, 160}, kShadow{60, 60, 60};
+constexpr Color3B kChapterRoad[] = {{220, 0, 0}, {220, 220, 0}};
+constexpr Color3B kBossRoad[] = {{220, 0, 220}, {0, 220, 220}};
+/// The road pictures are 32 points wide; each has two bands of colour along the way.
+constexpr int kRoadWidth = 32;
+
+/// A layer of the scene on a real display, with the pictures of a level of chapter background 2 and of
+/// the boss levels.
+class RoadPictureTest : public EngineTest {
+protected:
+    std::unique_ptr<View> makeView() override { return std::make_unique<OffscreenView>(kScreen); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        paint("GameBattleScence_bg2", 200, 200, {kChapterGround, kChapterGround});
+        paint("GameBattleScence_bossbg1", 200, 200, {kBossGround, kBossGround});
+        paint("GameBattleScence_road_bg2", kRoadWidth, 16, {kChapterRoad[0], kChapterRoad[1]});
+        paint("GameBattleScence_bossRoad_bg1", kRoadWidth, 16, {kBossRoad[0], kBossRoad[1]});
+        paint("GameBattleScence_road_shadow", 16, 16, {kShadow, kShadow});
+        scene_num = kLevel;
+        Level::getInstance()->m_MapChapterInfo = {{.chapter = 1, .levelNum = kLevelCount, .bgMap = 2}};
+    }
+
+    /// Its upper half in one colour, the lower in the other.
+    void paint(const std::string& name, int width, int height, std::pair<Color3B, Color3B> colors) const {
+        std::vector<std::uint8_t> pixels;
+        for (int row = 0; row < height; ++row) {
+            const Color3B color = row < height / 2 ? colors.first : colors.second;
+            for (int column = 0; column < width; ++column)
+                pixels.insert(pixels.end(), {color.r, color.g, color.b, 255});
+        }
+        std::uint8_t* encoded = nullptr;
+        const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), width, height, width * 4, &encoded);
+        ASSERT_TRUE(
+            FileUtils::writeFile(m_Folder + name + ".webp", {reinterpret_cast<const char*>(encoded), size}));
+        WebPFree(encoded);
+    }
+
+    /// The level's road layer alone, on these working paths.
+    void show(std::vector<Polyline> paths) {
+        m_Scene->removeAllChildren();
+        BallPath::getInstance()->m_Paths = std::move(paths);
+        m_Scene->addChild(vorla::create<BgLayer>());
+    }
+
+    static Color3B at(float x, float y) {
+        Director::getInstance()->draw();
+        return static_cast<OffscreenView*>(Director::getInstance()->getView())->colorAt({x, y});
+    }
+
+    static constexpr int kLevel = 13;
+};
+
+/// A working path along y, 10 points apart, its point 400 at x = `start` and its last at `end`.
+Polyline rowAt(float y, float start, float end) {
+    Polyline path;
+    for (int index = 0; index <= 400; ++index) path.push_back({start - 10.0f * (400 - index), y});
+    while (path.back().x < end) path.push_back(path.back() + Vec2{10, 0});
+    return path;
+}
+
+}  // namespace
+
+// The road starts at point 400, runs along the path and tiles its picture once for each picture width of
+// way; its shadow lies 14 points lower and to the left. A path that ends at point 400 has no road.
+TEST_F(RoadPictureTest, TheRoadRunsFromPoint400AndRepeatsItsPictureByItsWidthOverItsShadow) {
+    show({rowAt(100, 20, 180), rowAt(160, 180, 180)});
+    const Color3B first = at(28, 100);
+    const Color3B second = at(28 + kRoadWidth / 2, 100);
+    EXPECT_TRUE((first == kChapterRoad[0] && second == kChapterRoad[1]) ||
+                (first == kChapterRoad[1] && second == kChapterRoad[0]));
+    for (float along = 28; along < 150; along += kRoadWidth) {
+        EXPECT_EQ(at(along, 100), first) << along;
+        EXPECT_EQ(at(along + kRoadWidth / 2, 100), second) << along;
+    }
+
+    const struct {
+        const char* name;
+        Vec2 point;
+        Color3B color;
+    } around[] = {
+        {"before point 400", {15, 110}, kChapterGround},
+        {"at point 400", {25, 110}, first},
+        {"the road's upper edge", {92, 114}, first},
+        {"above the road", {100, 119}, kChapterGround},
+        {"the shadow's lower edge", {100, 71}, kShadow},
+        {"below the shadow", {100, 68}, kChapterGround},
+        {"the shadow's start", {7, 90}, kShadow},
+        {"before the shadow's start", {4, 90}, kChapterGround},
+        {"the shadow's end", {155, 75}, kShadow},
+        {"after the shadow's end", {158, 75}, kChapterGround},
+        {"a path that ends at point 400", {165, 160}, kChapterGround},
+        {"below that path", {150, 140}, kChapterGround},
+    };
+    for (const auto& [name, point, color] : around) EXPECT_EQ(at(point.x, point.y), color) << name;
+}
+
+TEST_F(RoadPictureTest, ABossLevelHasTheBossPicturesAndOtherLevelsThoseOfTheirChapter) {
+    for (const int boss : {0, 1, 2}) {
+        SCOPED_TRACE(boss);
+        Level::swi[kLevel - 1].bossID = boss;
+        show({rowAt(100, 20, 180)});
+        EXPECT_EQ(at(100, 150), boss ? kBossGround : kChapterGround);
+        const Color3B road = at(28, 100);
+        const Color3B(&colors)[2] = boss ? kBossRoad : kChapterRoad;
+        EXPECT_TRUE(road == colors[0] || road == colors[1]);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/FreshGameTest.h"
 #include "game/GameScene.h"
+#include "game/LevelTest.h"
 #include "game/UIGameLayer.h"
 #include "game/UIGameLayerGuide.h"
 
@@ -82,3 +83,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialTest,
                                          Screen{{2340, 1080}, 3}, Screen{{1280, 720}, 4}));
 
 }  // namespace
+
+// The overlay lets through only a touch that begins in its hole, and closes only for one that also ends
+// there: that one fires. A touch that leaves the hole still aims, but fires nothing.
+class TutorialTouchTest : public LevelTest {};
+
+TEST_F(TutorialTouchTest, OnlyATouchThatBeginsInTheHoleReachesTheGameAndOnlyOneThatEndsThereFires) {
+    Level::swi[0] = record();
+    scene_num = 1;
+    start();
+    step(180);
+    const auto guide = [] { return game().m_GameLayer->getChildByTag(UIGameLayer::kGuideTag); };
+    ASSERT_NE(guide(), nullptr);
+    const Vec2 hole = dynamic_cast<UIGameLayerGuide&>(*guide()).getHoleCenter();
+    const Vec2 right = hole + Vec2{90, 0};
+    const Vec2 left = hole - Vec2{90, 0};
+
+    const struct {
+        const char* name;
+        Vec2 from, to;
+        bool aims, fires;
+    } touches[] = {
+        {"outside to outside", right, left, false, false},
+        {"outside into the hole", right, hole, false, false},
+        {"out of the hole", hole, left, true, false},
+        {"inside the hole", hole, hole + Vec2{10, 10}, true, true},
+    };
+    Node& cannon = *game().getPaotai();
+    for (const auto& [name, from, to, aims, fires] : touches) {
+        SCOPED_TRACE(name);
+        cannon.setRotation(0);
+        drag(from, to);
+        step(2);
+        EXPECT_FLOAT_EQ(cannon.getRotation(), aims ? rotationTowards(to - cannon.getPosition()) : 0);
+        EXPECT_EQ(game().m_ShotBalls.size(), fires ? 1u : 0u);
+        EXPECT_EQ(guide() != nullptr, !fires);
+        EXPECT_EQ(game().getNewPlayerGuide(), !fires);
+    }
+}
