@@ -151,6 +151,22 @@ TEST_F(Records, ExactlyOneUnwonStageIsOpenAfterALoad) {
     }
 }
 
+// Winning the last level asks to open the stage after it, which is none: the totals stay as they were.
+TEST_F(Records, AStageThatIsNoneKeepsNothing) {
+    for (const int index : {kLevelCount, -1}) {
+        stages().SetStageInfo({.open = 1, .played = 1, .stars = 3, .stageID = index, .best = 900});
+        for (const bool restarted : {false, true}) {
+            if (restarted) restart();
+            EXPECT_EQ(stages().GetTotalStar(), 0) << index;
+            EXPECT_EQ(stages().GetTotalScore(kLevelCount - 1), 0) << index;
+            EXPECT_FALSE(stages().GetStageInfo(index).loaded) << index;
+            EXPECT_FALSE(GameDataEncrytion::GetInstance()
+                             ->GetLongData(vorla::format("stage_info_%d_stars", index))
+                             .second);
+        }
+    }
+}
+
 TEST_F(Records, ALostKeyResetsTheLaterStagesButNotTheScoreTotal) {
     for (int index : {0, 1, 2}) win(index);
     player().m_HighScore.SetValue(300);
