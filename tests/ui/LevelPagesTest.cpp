@@ -1,4 +1,5 @@
 #include "data/Data_Stage.h"
+#include "data/Globals.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/PlayerRecords.h"
 #include "ui/LevelSelectLayer.h"
@@ -26,6 +27,7 @@ TEST_F(LevelPagesTest, CardsShowTheStarsWonAndTakeNoTapUntilTheyHavePoppedIn) {
     winLevels(1, 3, 3);
     winLevels(1, 2, 2);
     winLevels(1, 1, 1);
+    winLevels(9, 9, 3);  // In the next chapter.
     enterMap();
     Harness::tap(need("1_8"));
     Harness::step();
@@ -42,8 +44,11 @@ TEST_F(LevelPagesTest, CardsShowTheStarsWonAndTakeNoTapUntilTheyHavePoppedIn) {
         EXPECT_FALSE(isLocked(level)) << level;
     }
     EXPECT_TRUE(isLocked(5));
+    const Node* stars = need("LevelSelectLayer").getChildByName("totalStarPanel");
+    EXPECT_EQ(textOf(*stars->getChildren().back(), "gamedigit_score_"), "6") << "the chapter's, not all";
     pressCard(4);
     Harness::waitForScene("GameScene");
+    EXPECT_EQ(scene_num, 4);
 }
 
 TEST_F(LevelPagesTest, CardsPastTheLastLevelAreBareAndStartNothing) {

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "data/Data_Stage.h"
 #include "engine/ui/CheckBox.h"
 #include "game/GameState.h"
@@ -79,4 +81,46 @@ TEST_F(RestartTest, AWonLevelAndTheOptionsOutliveTheProcess) {
     EXPECT_EQ(starsOnCard(1), stageRecord()->GetStageInfo(0).stars.GetValue());
     EXPECT_FALSE(isLocked(2)) << "the next level is open";
     EXPECT_TRUE(isLocked(3));
+}
+
+// Each switch keeps its own setting: every run finds what the run before it left, then flips one more.
+TEST_F(RestartTest, EachOptionSwitchIsSavedOnItsOwn) {
+    struct Run {
+        std::array<bool, 3> selected;  ///< Music, sound and colour-blind balls; selected is off.
+        int flips;                     ///< -1: none.
+    };
+    const Run runs[] = {
+        {{false, false, true}, 1},  // A new save: music and sound on, no colour-blind balls. Sound off.
+        {{false, true, true}, 2},   // Colour-blind balls on.
+        {{false, true, false}, 0},  // Music off.
+        {{true, true, false}, 1},   // Sound on again.
+        {{true, false, false}, -1},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << "run " << &run - runs + 1);
+        ASSERT_TRUE(runInAnotherProcess([&run] {
+            press("btn_T_option");
+            const std::vector<ui::CheckBox*> boxes = switches();
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->isSelected(), run.selected[i]) << i;
+            if (run.flips >= 0) press(*boxes[static_cast<std::size_t>(run.flips)]);
+        }));
+    }
+}
+
+TEST_F(RestartTest, AnOpenedGateStaysOpen) {
+    constexpr int kGatedChapter = 3;  // It asks for 20 stars.
+    ASSERT_TRUE(runInAnotherProcess([] {
+        winLevels(1, 16, 2);
+        enterMap();
+        openChapter(kGatedChapter);
+        press(*findButton("AllButton_unlock.png", "MapUnlockLayer"));
+        ASSERT_FALSE(Harness::find("MapUnlockLayer"));
+    }));
+
+    launch();
+    enterMap();
+    openChapter(kGatedChapter);
+    EXPECT_FALSE(Harness::find("MapUnlockLayer"));
+    EXPECT_TRUE(Harness::find("LevelSelectLayer"));
 }
