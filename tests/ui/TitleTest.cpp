@@ -1,11 +1,33 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/PageView.h"
 #include "ui/ScreenTest.h"
 
 using namespace vorla;
 
 using TitleTest = ScreenTest;
+
+namespace {
+
+/// Writes down what the game plays.
+struct Speaker : AudioDevice {
+    explicit Speaker(std::string& heard) : heard(heard) {}
+    void playMusic(const std::string& path, bool) override { heard += "music " + nameOf(path) + "; "; }
+    void pauseMusic() override { heard += "pause; "; }
+    void resumeMusic() override { heard += "resume; "; }
+    SoundId playEffect(const std::string& path, const EffectOptions&) override {
+        heard += nameOf(path) + "; ";
+        return 1;
+    }
+    static std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename(); }
+    std::string& heard;
+};
+
+}  // namespace
 
 TEST_F(TitleTest, TheBackKeyClosesAnOpenDialogAndOtherwiseAsksToQuit) {
     for (const char* button : {"btn_T_help", "btn_T_option"}) {
@@ -63,4 +85,38 @@ TEST_F(TitleTest, TheLeaderboardButtonOpensTheHostsBoard) {
     press("rankButton");
     EXPECT_EQ(host().callsOf("openRank").size(), 1u);
     EXPECT_TRUE(Harness::find("UIDialogGameOption")) << "the dialog stays";
+}
+
+// The music and sound switches act at once. Turning sound off is heard by its own click; turning it on
+// again is not, and nor is any click in between.
+TEST_F(TitleTest, TheMusicAndSoundSwitchesActAtOnce) {
+    std::string heard;
+    audio::setDevice(std::make_unique<Speaker>(heard));
+    press("btn_T_option");
+    std::vector<ui::CheckBox*> boxes;
+    for (Node* child : need("UIDialogGameOption").getChildren()) {
+        for (Node* part : child->getChildren()) {
+            if (auto* box = dynamic_cast<ui::CheckBox*>(part)) boxes.push_back(box);
+        }
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    struct Step {
+        const char* what;
+        Node* pressed;
+        std::string heard;
+    };
+    const Step steps[] = {
+        {"music off", boxes[0], "menubutton.mp3; pause; "},
+        {"music on", boxes[0], "menubutton.mp3; resume; "},
+        {"sound off", boxes[1], "menubutton.mp3; "},
+        {"the leaderboard", &need("rankButton"), ""},
+        {"sound on", boxes[1], ""},
+        {"the leaderboard again", &need("rankButton"), "menubutton.mp3; "},
+    };
+    for (const Step& step : steps) {
+        heard.clear();
+        press(*step.pressed);
+        EXPECT_EQ(heard, step.heard) << step.what;
+    }
+    audio::setDevice(nullptr);
 }
