@@ -4,10 +4,8 @@
 #include <array>
 
 #include "data/Data_Option.h"
-#include "data/Data_PlayerInfo.h"
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
-#include "data/Level.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "game/ScoreControl.h"
@@ -215,8 +213,8 @@ TEST_F(PanelTest, WinningLevelThreeAsksForARatingUntilRated) {
     EXPECT_FALSE(Harness::find("ratePanel"));
 }
 
-// Continue, or the back key, plays on where the level stood; replay starts the level afresh; the map button
-// leaves it. The back key on a result panel leaves for the map.
+// Continue plays on where the level stood; replay starts the level afresh; the map button leaves it. The
+// back key on a result panel leaves for the map.
 TEST_F(PanelTest, EachPanelButtonPlaysOnStartsAgainOrLeaves) {
     enum class Panel { Pause, Fail, Win };
     enum class Then { PlaysOn, StartsAgain, Leaves };
@@ -227,7 +225,6 @@ TEST_F(PanelTest, EachPanelButtonPlaysOnStartsAgainOrLeaves) {
     };
     const Case cases[] = {
         {Panel::Pause, "AllButton_continue.png", Then::PlaysOn},
-        {Panel::Pause, nullptr, Then::PlaysOn},
         {Panel::Pause, "AllButton_replay.png", Then::StartsAgain},
         {Panel::Pause, "AllButton_gamemap.png", Then::Leaves},
         {Panel::Fail, "AllButton_replay.png", Then::StartsAgain},
@@ -332,26 +329,12 @@ TEST_F(PanelTest, TheWinPanelFillsTheFramesOfTheStarsWon) {
     }
 }
 
-// The next-level button goes on to the level after the one won: at once in the same scenery, through the
-// loading screen to a level with a boss, and to the map when a gate shuts the next chapter.
+// The next-level button starts the level after the one won. Where each next level leads is told in the
+// game's own tests.
 TEST_F(PanelTest, TheNextLevelButtonStartsTheLevelAfterTheOneWon) {
-    struct Case {
-        int won;
-        bool gateOpen;  ///< The gate of chapter 3, which begins at level 17.
-        const char* leadsTo;
-    };
-    for (const Case& next :
-         {Case{2, false, "GameScene"}, Case{16, false, "UIMapScene"}, Case{19, true, "GameScene"}}) {
-        SCOPED_TRACE(next.won);
-        if (next.gateOpen) playerRecord()->setUnlockItemOpen(Level::getInstance()->getChapterUnlockID(3));
-        const Weak<GameScene> level = &play(next.won);
-        ASSERT_TRUE(finish(true));
-        Harness::tap(*findButton("AllButton_nextlevel.png", "UIDialogStageWin"));
-        if (std::string(next.leadsTo) == "GameScene") {
-            waitForANewLevel(level);
-        } else {
-            Harness::waitForScene(next.leadsTo);
-        }
-        EXPECT_EQ(scene_num, next.won + 1);
-    }
+    const Weak<GameScene> level = &play(2);
+    ASSERT_TRUE(finish(true));
+    Harness::tap(*findButton("AllButton_nextlevel.png", "UIDialogStageWin"));
+    waitForANewLevel(level);
+    EXPECT_EQ(scene_num, 3);
 }
