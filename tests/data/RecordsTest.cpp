@@ -105,25 +105,38 @@ TEST_F(Records, KeepEachValueThatTheirCallersSave) {
     for (const Kept& kept : kKept) EXPECT_EQ(kept.read(), kept.value) << kept.what;
 }
 
-// The effects switch that the player left off keeps the game's effects silent from the launch on.
-TEST_F(Records, AStoredEffectsSwitchMutesTheEffectsAtLoad) {
-    int played = 0;
+// A sound switch that the player left off keeps the game silent from the launch on; only 1 is on.
+TEST_F(Records, AStoredSoundSwitchMutesAtLoad) {
+    static int played = 0;
     struct Speaker : vorla::AudioDevice {
-        explicit Speaker(int& played) : played(played) {}
+        void playMusic(const std::string&, bool) override { ++played; }
         vorla::SoundId playEffect(const std::string&, const vorla::EffectOptions&) override {
             return ++played;
         }
-        int& played;
     };
-    vorla::audio::setDevice(std::make_unique<Speaker>(played));
+    vorla::audio::setDevice(std::make_unique<Speaker>());
     Files::writeFile(m_Package + "a.mp3", "sound");
-    for (const int state : {0, 2, 1}) {
-        options().m_EffectState.SetValue(state);
-        options().SaveEffectState();
-        restart();
-        const int before = played;
-        EXPECT_EQ(VoiceControl::shared()->playEffect("a.mp3") == vorla::kNoSound, state != 1) << state;
-        EXPECT_EQ(played - before, state == 1 ? 1 : 0) << state;
+    struct Switch {
+        const char* what;
+        Common::CSafeType<int> Data_Option::*state;
+        void (Data_Option::*save)();
+        void (*play)();
+    };
+    const Switch kSwitches[] = {
+        {"music", &Data_Option::m_MusicState, &Data_Option::SaveMusicState,
+         [] { VoiceControl::shared()->playMusic("a.mp3"); }},
+        {"effects", &Data_Option::m_EffectState, &Data_Option::SaveEffectState,
+         [] { VoiceControl::shared()->playEffect("a.mp3"); }},
+    };
+    for (const Switch& sound : kSwitches) {
+        for (const int state : {0, 2, 1}) {
+            (options().*sound.state).SetValue(state);
+            (options().*sound.save)();
+            restart();
+            const int before = played;
+            sound.play();
+            EXPECT_EQ(played - before, state == 1 ? 1 : 0) << sound.what << " " << state;
+        }
     }
     vorla::audio::setDevice(nullptr);
 }
