@@ -35,6 +35,12 @@ inline void print(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
+/// A line of the report on how the figures were taken.
+inline void note(const std::string& text) {
+    std::printf("# %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
 /// Every allocation of the process so far, on any thread.
 std::uint64_t allocationCount();
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "BusyLevel.h"
+#include "Launch.h"
 #include "Measure.h"
 #include "Sprites.h"
 #include "data/Globals.h"
@@ -52,6 +53,8 @@ constexpr int kSprites = 5000;
 constexpr int kLevelSwitches = 200;
 constexpr int kEarlySwitch = 20;
 constexpr int kBossLevel = 20;
+/// Launches of the real game, each on an empty save folder; the first is timed on its own as well.
+constexpr int kLaunches = 5;
 
 /// Frames of a level with a player who shoots as often as the cannon allows: shots and explosions.
 /// Each pass is one frame; the player's turn comes before it and is not timed.
@@ -128,14 +131,16 @@ void busyLevel(const std::string& saveFolder) {
     bench::print("frame_vs_fill", frame / fill);
 }
 
+/// Steps without drawing: of the busy level, and of the long paths with few balls and with many.
 void stepGrowth(const std::string& saveFolder) {
     const Harness game({.saveFolder = saveFolder});
+    const double busy = playFrames("step", bench::startBusyLevel(kBusyBalls, kBusyRows), false).medianSeconds;
+    bench::print("step_us", busy * 1e6);
     std::map<int, double> stepSeconds;
-    for (const int balls : {kFewBalls, kBusyBalls, kManyBalls}) {
+    for (const int balls : {kFewBalls, kManyBalls}) {
         GameScene& scene = bench::startBusyLevel(balls, kLongRows);
         stepSeconds[balls] = playFrames("step/" + std::to_string(balls), scene, false).medianSeconds;
     }
-    bench::print("step_us", stepSeconds[kBusyBalls] * 1e6);
     bench::print("step_growth", stepSeconds[kManyBalls] / stepSeconds[kFewBalls]);
 }
 
@@ -168,10 +173,41 @@ double pacedUntilShowing(const std::string& sceneName) {
     return bench::secondsSince(start);
 }
 
-/// A first launch on an empty save folder, as the harness does it but watching every frame.
+/// The real game's first launch on an empty save folder, before any other group has warmed anything,
+/// then the median of a few more.
+void launches(const std::string& saveFolder) {
+    const std::string whyNot = bench::dropPageCache();
+    bench::note(whyNot.empty() ? "the page cache was dropped before the first launch"
+                               : "the page cache could not be dropped before the first launch: " + whyNot);
+    std::vector<double> pictures;
+    std::vector<double> titles;
+    bool silent = false;
+    for (int number = 1; number <= kLaunches; ++number) {
+        const std::string folder = saveFolder + "launch" + std::to_string(number) + "/";
+        fs::create_directory(folder);
+        const bench::Launch launch = bench::launchGame(folder);
+        if (number == 1) {
+            bench::print("first_picture_s", launch.firstPicture);
+            bench::print("launch_to_title_s", launch.title);
+        }
+        pictures.push_back(launch.firstPicture);
+        titles.push_back(launch.title);
+        silent = silent || launch.silent;
+    }
+    bench::note(silent ? "the game found no sound device and played in silence"
+                       : "the game played its sound on the machine's default device");
+    const auto median = [](std::vector<double>& values) {
+        std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+        return values[values.size() / 2];
+    };
+    bench::print("first_picture_median_s", median(pictures));
+    bench::print("launch_to_title_median_s", median(titles));
+}
+
+/// A first launch on an empty save folder in this process, as the harness does it but watching every
+/// frame: the start of the memory figures, and of the title's loading screen.
 struct FirstLaunch {
     explicit FirstLaunch(const std::string& saveFolder) {
-        const bench::Clock::time_point start = bench::Clock::now();
         FileUtils::getInstance()->setPackageRoot(TAVO_PACKAGE_DIR);
         FileUtils::getInstance()->setWritablePath(saveFolder);
         Host::install(std::make_unique<RecordingHost>());
@@ -184,13 +220,11 @@ struct FirstLaunch {
             bench::finishDrawing();
             if (frame > 60 * 60) throw std::runtime_error("the launch shows nothing");
         }
-        firstPicture = bench::secondsSince(start);
         loading = pacedUntilShowing("UIHomeScene");
     }
     ~FirstLaunch() { Director::getInstance()->end(); }
 
     AppDelegate game;
-    double firstPicture = 0;
     double loading = 0;  ///< From the loading screen's first picture.
 };
 
@@ -207,10 +241,8 @@ void switchToLevel(int level) {
 
 void memoryAndLoading(const std::string& saveFolder) {
     const FirstLaunch launch(saveFolder);
-    bench::print("first_picture_s", launch.firstPicture);
-    bench::print("launch_to_title_s", launch.firstPicture + launch.loading);
 
-    // Each loading screen counts from its first picture, which at the launch has a figure of its own.
+    // Each loading screen counts from its first picture.
     double longestLoading = launch.loading;
     Director::getInstance()->replaceScene(GoToMapScene());
     longestLoading = std::max(longestLoading, pacedUntilShowing("UIMapScene"));
@@ -240,8 +272,17 @@ void memoryAndLoading(const std::string& saveFolder) {
     bench::print("rss_growth", bench::residentMegabytes() / early);
 }
 
-const std::map<std::string, std::function<void(const std::string&)>> kGroups{
-    {"busy", busyLevel}, {"growth", stepGrowth}, {"sprites", sprites}, {"memory", memoryAndLoading}};
+/// In the order in which they run: the launch first, while nothing of the game is in memory.
+const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> kGroups{
+    {"launch", launches},
+    {"busy", busyLevel},
+    {"growth", stepGrowth},
+    {"sprites", sprites},
+    {"memory", memoryAndLoading}};
+
+bool isGroup(const char* name) {
+    return std::ranges::any_of(kGroups, [&](const auto& group) { return group.first == name; });
+}
 
 bool runInChild(const std::string& name, const std::function<void(const std::string&)>& group) {
     std::string folder = fs::temp_directory_path() / "tavo-bench-XXXXXX";
@@ -274,9 +315,10 @@ int main(int argc, char** argv) {
     console::setSink([](console::Level level, std::string_view line) {
         if (level == console::Level::Error) std::cerr << line << '\n';
     });
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || !kGroups.contains(argv[1]))) {
-        std::cout << "usage: tavo-bench [busy|growth|sprites|memory]...\n"
-                     "Prints one \"name value\" line for each figure; with no arguments, of all groups.\n";
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || !std::all_of(argv + 1, argv + argc, isGroup))) {
+        std::cout << "usage: tavo-bench [launch|busy|growth|sprites|memory]...\n"
+                     "Prints one \"name value\" line for each figure, with no arguments of all groups, in\n"
+                     "that order, and a line that starts with \"# \" for each note on how they were taken.\n";
         return argc > 1 && std::strcmp(argv[1], "--help") == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     // The library's own flags stay out: each figure fixes how its work is repeated.
