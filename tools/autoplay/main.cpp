@@ -154,7 +154,10 @@ bool run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App flags("Plays Tavo without a display, through touches alone, and prints a CSV row for each run");
+    CLI::App flags(
+        "Plays Tavo without a display and prints a CSV row for each run. Each level is started by the "
+        "harness once the map has shown, and played by a player who reads the board and shoots through "
+        "touches; --campaign reaches every level through touches from the title on");
     flags.add_option("--levels", options.levels, "Levels and ranges, such as 1-8,20")->delimiter(',');
     flags.add_option("--skill", options.skill, "Who plays")->check(CLI::IsMember(kSkills));
     flags.add_option("--seed", options.seed, "The seed of a level's first run; further runs count up");
@@ -174,7 +177,8 @@ int main(int argc, char** argv) {
     flags.add_option("--size", options.size, "The tour's window size")->type_name("WxH")->needs(tour);
     flags
         .add_option("--monkey", options.monkeyEvents,
-                    "Send this many random touches, keys and switches instead")
+                    "Send this many random touches, keys and switches instead; some stretches first "
+                    "write prepared progress into the game's records, and some win with the expert's aim")
         ->excludes("--levels", campaign, tour);
     std::vector<std::string> screenKeys;
     for (const ScreenKind& kind : screenKinds()) screenKeys.emplace_back(kind.key);

@@ -49,7 +49,7 @@ public:
     static vorla::Node* find(const std::function<bool(vorla::Node&)>& fits);
     static vorla::Node* find(const std::string& name);
 
-    /// Starts a level, open or not. It goes by way of the map, which fills the chapter list.
+    /// Shows the map, which fills the chapter list, then starts a level itself, open or not.
     static GameScene& goToLevel(int level);
 
     void savePicture(const std::string& path) const;
