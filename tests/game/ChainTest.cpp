@@ -1,6 +1,7 @@
 #include "game/BallControl.h"
 #include "game/ItemControl.h"
 #include "game/LevelTest.h"
+#include "game/PlayerRecords.h"
 #include "game/ScoreControl.h"
 #include "game/UIGameLayer.h"
 
@@ -363,4 +364,63 @@ TEST_F(ChainTest, TheSettledScoreEarnsEveryStarThatItReachesWithFiftyForEachComb
         EXPECT_EQ(game().m_GameLayer->getCurrentScore(), points + 50 * combos);
         EXPECT_EQ(score.getScore(), 0);
     }
+}
+
+TEST_F(ChainTest, ItemBallsComeAtTheLevelsPaceOnVisibleColouredBallsAndWearOffAfterTwentySeconds) {
+    struct Marked {
+        Handle<BallSprite> ball;
+        int frame;
+        int cleared = -1;
+    };
+    const auto watch = [](int seconds) {
+        std::vector<Marked> marked;
+        for (int frame = 0; frame < seconds * 60 && gameState == GameState::Playing; ++frame) {
+            step();
+            for (BallSprite* each : game().m_LineBalls[0]) {
+                if (each->m_ItemType == BallItemType::None ||
+                    std::ranges::any_of(marked, [&](const Marked& seen) { return seen.ball == each; }))
+                    continue;
+                EXPECT_FALSE(each->m_IsThruster) << frame;
+                EXPECT_GT(each->m_PointIndex, 450) << frame;
+                marked.push_back({each, frame});
+            }
+            for (Marked& each : marked) {
+                if (each.cleared < 0 && each.ball->m_ItemType == BallItemType::None) each.cleared = frame;
+            }
+        }
+        return marked;
+    };
+    record().itemWeight.fill(1);
+    record().waveCount = 3;
+
+    record().itemInterval = 3;
+    start();
+    std::vector<Marked> marked = watch(36);
+    ASSERT_EQ(gameState, GameState::Playing);
+    // Ten seconds of grace, then one every interval.
+    ASSERT_GE(marked.size(), 3u);
+    EXPECT_NEAR(marked[0].frame, 13 * 60, 2);
+    EXPECT_NEAR(marked[1].frame - marked[0].frame, 3 * 60, 2);
+    EXPECT_NEAR(marked[2].frame - marked[1].frame, 3 * 60, 2);
+    EXPECT_NEAR(marked[0].cleared - marked[0].frame, 20 * 60, 2);
+
+    // With one every frame, the picks soon run into thrusters, and on a boss level, whose chain never
+    // ends, into balls that are still coming in.
+    record().itemInterval = 0;
+    start();
+    EXPECT_GT(watch(30).size(), 30u);
+    markTipSeen("boss");  // Else the chain would wait for a first hit.
+    record().bossID = 1;
+    writePath(kBossTrailer);
+    start();
+    EXPECT_GT(watch(30).size(), 30u);
+}
+
+TEST_F(ChainTest, AMatchThatTakesAnItemBallSetsOffItsItem) {
+    startWith("YRRGBo");
+    ball(1)->m_ItemType = BallItemType::Sniper;
+    shoot('R', 2, false);
+    EXPECT_EQ(chain(), "YGBo");
+    EXPECT_EQ(game().getFireType(), PaotaiFireType::Sniper);
+    EXPECT_NE(game().getChildByName("directionLine"), nullptr);
 }
