@@ -6,6 +6,7 @@
 #include "data/Level.h"
 #include "engine/core/Console.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/ParticleSystem.h"
 #include "ui/ScreenTest.h"
 #include "ui/ScrollLayer.h"
 
@@ -118,21 +119,31 @@ TEST_F(ChapterMapTest, OpenChaptersCountTheirStarsOutOfThreeALevelAndBossChapter
 }
 
 // The map opens with its last open chapter in the middle of the screen; it stays at its start while
-// that is the first chapter or one left of the middle.
-TEST_F(ChapterMapTest, TheMapOpensWithTheLastOpenChapterInTheMiddle) {
+// that is the first chapter or one left of the middle. A glow marks that chapter while a level is to be won.
+TEST_F(ChapterMapTest, TheMapOpensWithTheLastOpenChapterInTheMiddleAndAGlowWhileALevelIsToBeWon) {
     struct Case {
-        int lastOpenLevel;
+        int lastWon;
         int centredChapter;  ///< 0: none, the map is at its start.
+        int glowingChapter;  ///< 0: none.
     };
-    for (const Case& opened : {Case{1, 0}, Case{9, 0}, Case{33, 5}, Case{184, 23}}) {
-        SCOPED_TRACE(opened.lastOpenLevel);
-        winLevels(1, opened.lastOpenLevel - 1, 1);
+    for (const Case& opened :
+         {Case{0, 0, 1}, Case{8, 0, 2}, Case{32, 5, 5}, Case{183, 23, 23}, Case{184, 23, 0}}) {
+        SCOPED_TRACE(opened.lastWon);
+        winLevels(1, opened.lastWon, 1);
         reenterMap();
         const float x = scrolled().getPositionX();
         if (opened.centredChapter == 0) {
             EXPECT_FLOAT_EQ(x, 0);
         } else {
             EXPECT_FLOAT_EQ(x + chapter(opened.centredChapter).x, VisibleRect::center().x);
+        }
+        const Node* glow = Harness::find([](Node& node) {
+            return dynamic_cast<ParticleSystem*>(&node) && node.getParent()->getName() == "road";
+        });
+        EXPECT_EQ(glow != nullptr, opened.glowingChapter != 0);
+        if (glow && opened.glowingChapter != 0) {
+            const MapChapterInfo& glowing = chapter(opened.glowingChapter);
+            EXPECT_EQ(glow->getPosition(), Vec2(glowing.x, glowing.y));
         }
     }
 }
