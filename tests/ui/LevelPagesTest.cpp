@@ -64,3 +64,16 @@ TEST_F(LevelPagesTest, CardsPastTheLastLevelAreBareAndStartNothing) {
     EXPECT_TRUE(Harness::isShowing("UIMapScene"));
     EXPECT_TRUE(isLocked(181));
 }
+
+// The pages' own back button closes them and brings back the map's header, and the map takes taps again.
+TEST_F(LevelPagesTest, TheBackButtonClosesThePagesAndGivesTheMapBack) {
+    enterMap();
+    const Node& header = *UIMapScene::getInstance()->getChildByName("back_btn");
+    openChapter(1);
+    EXPECT_FALSE(header.isVisible()) << "the pages bring their own";
+    press(*findButton("AllButton_back.png", "LevelSelectLayer"));
+    EXPECT_FALSE(Harness::find("LevelSelectLayer"));
+    EXPECT_TRUE(header.isVisible());
+    openChapter(1);
+    EXPECT_TRUE(Harness::find("LevelSelectLayer"));
+}
