@@ -124,3 +124,20 @@ TEST_F(RestartTest, AnOpenedGateStaysOpen) {
     EXPECT_FALSE(Harness::find("MapUnlockLayer"));
     EXPECT_TRUE(Harness::find("LevelSelectLayer"));
 }
+
+TEST_F(RestartTest, AGivenRatingIsNotAskedForAgain) {
+    const auto winLevelThree = [] {
+        play(3);
+        ASSERT_TRUE(finish(true));
+        settle();
+    };
+    ASSERT_TRUE(runInAnotherProcess([&] {
+        winLevelThree();
+        press("rateBtn");
+    }));
+
+    launch();
+    winLevelThree();
+    EXPECT_FALSE(Harness::find("ratePanel"));
+    EXPECT_TRUE(Harness::find("Gameresault_win_bg"));
+}
