@@ -442,3 +442,27 @@ TEST_F(NextLevelTest, TheNextLevelStartsAtOnceOrAfterLoadingOrTheMapShowsWhileIt
     EXPECT_EQ(goOnFrom(kLevelCount), "loading first, UIMapScene") << "the last level's own gate is shut";
     EXPECT_EQ(scene_num, kLevelCount);
 }
+
+// A boss level is won when the boss dies: every ball of the chains and its shadow fade out within a second.
+TEST_F(ResultTest, WhenTheBossDiesTheChainsAndTheirShadowsFadeOutInASecond) {
+    record().bossID = 1;
+    writePath(kBossTrailer);
+    start();
+    step(120);
+    std::vector<const Node*> faded;
+    for (const BallSprite* ball : game().m_LineBalls[0]) {
+        faded.push_back(ball);
+        if (ball->m_IsThruster) continue;
+        for (const Node* child : game().getChildren()) {
+            if (child != ball && child->getPosition() == ball->getPosition() - Vec2{6, 6})
+                faded.push_back(child);
+        }
+    }
+    ASSERT_GT(faded.size(), 10u);
+    for (int hit = 0; hit < 7; ++hit) game().m_BossControl->bossBeAttacked();
+    ASSERT_TRUE(runUntil(GameState::BossDying));
+    step(30);
+    EXPECT_TRUE(std::ranges::all_of(faded, [](const Node* node) { return node->getOpacity() > 0; }));
+    step(31);
+    for (const Node* node : faded) EXPECT_EQ(node->getOpacity(), 0);
+}

@@ -7,6 +7,7 @@
 #include "game/FreshGameTest.h"
 #include "game/GameScene.h"
 #include "game/LevelTest.h"
+#include "game/PlayerRecords.h"
 #include "game/UIGameLayer.h"
 #include "game/UIGameLayerGuide.h"
 
@@ -120,4 +121,41 @@ TEST_F(TutorialTouchTest, OnlyATouchThatBeginsInTheHoleReachesTheGameAndOnlyOneT
         EXPECT_EQ(guide() != nullptr, !fires);
         EXPECT_EQ(game().getNewPlayerGuide(), !fires);
     }
+}
+
+// A new player's first level opens the tutorial at the first pair of one colour from the seventh ball on,
+// with the cannon loaded in that colour.
+TEST_F(TutorialTouchTest, TheTutorialPointsAtTheFirstPairBeyondTheSixthBallWithTheCannonInItsColour) {
+    Level::swi[0] = record();
+    scene_num = 1;
+    start();
+    // Pairs at the third and at the seventh ball, before the rush ends.
+    constexpr int kColours[] = {1, 2, 3, 3, 1, 2, 4, 4, 1, 2};
+    const BallList& chain = game().m_LineBalls[0];
+    for (int frame = 0; frame < 600 && chain.size() < std::size(kColours); ++frame) step();
+    ASSERT_GE(chain.size(), std::size(kColours));
+    ASSERT_FALSE(game().getNewPlayerGuide());
+    for (std::size_t index = 0; index < chain.size(); ++index)
+        chain[index]->changeFrameName(index < std::size(kColours) ? kColours[index] : 1 + index % 2);
+
+    step(180);
+    const auto* guide =
+        dynamic_cast<UIGameLayerGuide*>(game().m_GameLayer->getChildByTag(UIGameLayer::kGuideTag));
+    ASSERT_NE(guide, nullptr);
+    const Vec2 between = (chain[6]->getPosition() + chain[7]->getPosition()) / 2;
+    EXPECT_LT(guide->getHoleCenter().distance(between), 0.01f);
+    EXPECT_EQ(game().m_GunBalls[0]->getIndexColor(), 4);
+}
+
+TEST_F(TutorialTouchTest, APlayerWhoHasSeenTheTutorialPlaysTheFirstLevelWithout) {
+    markTipSeen("game");
+    Level::swi[0] = record();
+    scene_num = 1;
+    start();
+    step(180);
+    EXPECT_EQ(game().m_GameLayer->getChildByTag(UIGameLayer::kGuideTag), nullptr);
+    EXPECT_FALSE(game().getNewPlayerGuide());
+    const Vec2 before = ball(0)->getPosition();
+    step(60);
+    EXPECT_NE(ball(0)->getPosition(), before) << "the chain is not held";
 }

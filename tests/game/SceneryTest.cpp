@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "common/VisibleRect.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/FreshGameTest.h"
+#include "game/LevelTest.h"
+#include "game/ZOrder.h"
+
+using namespace vorla;
+
+using SceneryTest = LevelTest;
+
+// A bridge's cover rests above the chains, so that they pass under it, and sinks just below the balls that
+// are about to reach it, so that a chain coming that way passes over it.
+TEST_F(SceneryTest, ABridgeCoverSinksUnderTheBallsAboutToReachItAndRisesOnceTheyAreGone) {
+    writePath("600,100;720,100;2,0;680,400;1,0;");
+    start();
+    ASSERT_EQ(game().m_BridgeCovers.size(), 1u);
+    const Node& cover = *game().m_BridgeCovers[0];
+    const int bridge = game().m_BridgeIndex[0];
+    int sunk = 0;
+    int resting = 0;
+    for (int frame = 0; frame < 60 * 60 && gameState == GameState::Playing; ++frame) {
+        step();
+        const BallList& chain = game().m_LineBalls[0];
+        const auto reaching = [&](const BallSprite* ball) {
+            return ball->getBallDirect() == BallMoveDirection::Forward && ball->m_PointIndex >= bridge - 40 &&
+                   ball->m_PointIndex <= bridge - 10;
+        };
+        const auto near = [&](const BallSprite* ball) {
+            return ball->m_PointIndex >= bridge - 40 && ball->m_PointIndex <= bridge + 100;
+        };
+        if (std::ranges::any_of(chain, reaching)) {
+            ++sunk;
+            for (const BallSprite* ball : chain) {
+                if (!reaching(ball)) continue;
+                EXPECT_LT(cover.getLocalZOrder(), ball->getLocalZOrder()) << frame;
+            }
+        } else if (std::ranges::none_of(chain, near)) {
+            ++resting;
+            EXPECT_EQ(cover.getLocalZOrder(), z::kBridgeCover) << frame;
+            for (const BallSprite* ball : chain) EXPECT_GT(cover.getLocalZOrder(), ball->getLocalZOrder());
+        }
+    }
+    EXPECT_GT(sunk, 0);
+    EXPECT_GT(resting, 0);
+}
+
+namespace {
+
+using LevelSceneryTest = FreshGameTest;
+
+}  // namespace
+
+// Each of the six map backgrounds puts its main piece in its own corner of the design area, with the side
+// pieces it has at the screen's edges, and its own weather.
+TEST_F(LevelSceneryTest, EachBackgroundHasItsCornerItsSidePiecesAndItsWeather) {
+    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+    const struct {
+        int level;  ///< The first of its background.
+        Corner corner;
+        bool left, right;
+        Vec2 weather;
+    } backgrounds[] = {
+        {1, TopLeft, true, true, VisibleRect::top()},
+        {33, BottomRight, false, true, VisibleRect::center()},
+        {65, TopLeft, true, true, VisibleRect::top()},
+        {97, BottomLeft, true, false, VisibleRect::bottom()},
+        {129, TopRight, true, true, VisibleRect::top()},
+        {161, TopLeft, true, false, VisibleRect::top()},
+    };
+    for (const auto& [level, corner, left, right, weather] : backgrounds) {
+        SCOPED_TRACE(level);
+        const GameScene& game = Harness::goToLevel(level);
+        const Vec2 c = VisibleRect::center();
+        std::vector<const Node*> mains, sides, particles;
+        for (const Node* child : game.getChildren()) {
+            if (child->getLocalZOrder() == z::kMainScenery) mains.push_back(child);
+            if (child->getLocalZOrder() == z::kSideScenery) sides.push_back(child);
+            if (child->getLocalZOrder() == z::kWeather) particles.push_back(child);
+        }
+        ASSERT_EQ(mains.size(), 1u);
+        const Rect main = mains[0]->getBoundingBox();
+        const bool onLeft = corner == TopLeft || corner == BottomLeft;
+        const bool onTop = corner == TopLeft || corner == TopRight;
+        EXPECT_FLOAT_EQ(onLeft ? main.minX() : main.maxX(), c.x + (onLeft ? -682.5f : 682.5f));
+        EXPECT_FLOAT_EQ(onTop ? main.maxY() : main.minY(), c.y + (onTop ? 384 : -384));
+
+        std::vector<Vec2> expected;
+        if (left) expected.push_back(c - Vec2{831.5f, 0});
+        if (right) expected.push_back(c + Vec2{831.5f, 0});
+        EXPECT_EQ(sides.size(), expected.size());
+        for (std::size_t side = 0; side < std::min(sides.size(), expected.size()); ++side) {
+            EXPECT_EQ(sides[side]->getPosition(), expected[side]);
+            EXPECT_FLOAT_EQ(sides[side]->getAnchorPoint().x, expected[side].x < c.x ? 0 : 1);
+        }
+        ASSERT_EQ(particles.size(), 1u);
+        EXPECT_EQ(particles[0]->getPosition(), weather);
+    }
+}
