@@ -1,3 +1,4 @@
+#include "engine/io/FileUtils.h"
 #include "game/BallControl.h"
 #include "game/ItemControl.h"
 #include "game/LevelTest.h"
@@ -214,51 +215,73 @@ TEST_F(ChainTest, ShadowsFollowTheirBallsAndSlipUnderABridgeWithThem) {
 }
 
 TEST_F(ChainTest, EachWaveComesOutInRunsOfItsOwnColourAndTheCannonIsToldWhatIsStillToCome) {
+    // The same path twice, for a level with two.
+    writePath("");
+    const std::string line = FileUtils::getInstance()->getStringFromFile(m_Folder + "path.txt");
+    ASSERT_TRUE(FileUtils::writeFile(m_Folder + "shuang.txt",
+                                     line + line.substr(0, line.size() - 1) + kOneSpot + "\n"));
+    writePath(kOneSpot);
     record().waveCount = 2;
-    record().ballsPerWave = 9;  // And one more, on a level with one path.
     record().colorRunWeight = {0, 0, 5};
-    start();
-    struct Moment {
-        int wave, emitted;
-        std::vector<int> coming;
-    };
-    std::vector<Moment> moments;
-    std::vector<std::vector<int>> waves(2);  // As they came out, thrusters as 0.
-    Handle<BallSprite> tail;
-    while (game().m_WaveIndex[0] < 2) {
-        ASSERT_EQ(gameState, GameState::Playing);
-        moments.push_back(
-            {game().m_WaveIndex[0], game().m_WaveBallIndex[0], game().m_BallControl->getWillAppearColor()});
-        step();
-        BallSprite* last = game().m_LineBalls[0].back();
-        if (last == tail.get()) continue;
-        tail = last;
-        waves.at(last->m_Wave).push_back(last->getIndexColor());
-    }
 
-    for (const std::vector<int>& wave : waves) {
-        ASSERT_EQ(wave.size(), 11u);
-        EXPECT_EQ(wave.back(), 0);
-        // Runs of three, the last one cut short by the end of the wave; each run has another colour than
-        // the run before it.
-        std::vector<int> runs{1};
-        for (std::size_t ball = 1; ball < 10; ++ball) {
-            EXPECT_NE(wave[ball], 0);
-            if (wave[ball] == wave[ball - 1]) {
-                ++runs.back();
-            } else {
-                runs.push_back(1);
+    for (const int paths : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << paths << " paths");
+        record().pathName = paths == 2 ? "shuang" : "path";
+        record().ballsPerWave = 9 * paths;  // And one more on each path.
+        start();
+        struct Moment {
+            std::vector<int> wave, emitted;
+            std::vector<int> coming;
+        };
+        std::vector<Moment> moments;
+        // Per path and wave, the colours as they came out, thrusters as 0.
+        std::vector<std::vector<std::vector<int>>> waves(paths, std::vector<std::vector<int>>(2));
+        std::vector<Handle<BallSprite>> tails(paths);
+        while (std::ranges::any_of(game().m_WaveIndex, [](int wave) { return wave < 2; })) {
+            ASSERT_EQ(gameState, GameState::Playing);
+            moments.push_back(
+                {game().m_WaveIndex, game().m_WaveBallIndex, game().m_BallControl->getWillAppearColor()});
+            step();
+            for (int path = 0; path < paths; ++path) {
+                BallSprite* last = game().m_LineBalls[path].back();
+                if (last == tails[path].get()) continue;
+                tails[path] = last;
+                waves[path].at(last->m_Wave).push_back(last->getIndexColor());
             }
         }
-        EXPECT_EQ(runs, (std::vector<int>{3, 3, 3, 1})) << testing::PrintToString(wave);
-    }
-    for (const auto& [wave, emitted, coming] : moments) {
-        // The next wave's colours are drawn when its first ball is due.
-        std::vector<int> expected;
-        for (int ball = emitted; ball < 10 && !(wave > 0 && emitted == 0); ++ball) {
-            if (std::ranges::count(expected, waves[wave][ball]) == 0) expected.push_back(waves[wave][ball]);
+
+        for (const auto& path : waves) {
+            for (const std::vector<int>& wave : path) {
+                ASSERT_EQ(wave.size(), 11u);
+                EXPECT_EQ(wave.back(), 0);
+                // Runs of three, the last one cut short by the end of the wave; each run has another colour
+                // than the run before it.
+                std::vector<int> runs{1};
+                for (std::size_t ball = 1; ball < 10; ++ball) {
+                    EXPECT_NE(wave[ball], 0);
+                    if (wave[ball] == wave[ball - 1]) {
+                        ++runs.back();
+                    } else {
+                        runs.push_back(1);
+                    }
+                }
+                EXPECT_EQ(runs, (std::vector<int>{3, 3, 3, 1})) << testing::PrintToString(wave);
+            }
         }
-        EXPECT_EQ(coming, expected) << "wave " << wave << " after " << emitted << " balls";
+        for (const auto& [wave, emitted, coming] : moments) {
+            // Path 0 first, each colour once and no more than the level has. A wave's colours are drawn
+            // when its first ball is due.
+            std::vector<int> expected;
+            for (int path = 0; path < paths; ++path) {
+                if (wave[path] >= 2 || (wave[path] > 0 && emitted[path] == 0)) continue;
+                for (int ball = emitted[path]; ball < 10 && expected.size() < 4; ++ball) {
+                    const int color = waves[path][wave[path]][ball];
+                    if (std::ranges::count(expected, color) == 0) expected.push_back(color);
+                }
+            }
+            EXPECT_EQ(coming, expected) << "waves " << testing::PrintToString(wave) << " after "
+                                        << testing::PrintToString(emitted) << " balls";
+        }
     }
 }
 
@@ -423,4 +446,35 @@ TEST_F(ChainTest, AMatchThatTakesAnItemBallSetsOffItsItem) {
     EXPECT_EQ(chain(), "YGBo");
     EXPECT_EQ(game().getFireType(), PaotaiFireType::Sniper);
     EXPECT_NE(game().getChildByName("directionLine"), nullptr);
+}
+
+TEST_F(ChainTest, ASpecialShotNeedsABallInItsLineOfFireAndCostsNeitherABallNorAReload) {
+    struct Case {
+        const char* what;
+        const char* trailer;
+        bool atBall;
+        bool hits;
+    };
+    for (const auto& [what, trailer, atBall, hits] : {
+             Case{"at a ball", kOneSpot, true, true},
+             Case{"at nothing", kOneSpot, false, false},
+             Case{"at a ball behind the road block", "600,200;800,200;680,400;1,2;", true, false},
+         }) {
+        SCOPED_TRACE(what);
+        writePath(trailer);
+        startWith("GRBYRYGBRYo");
+        setOff(BallItemType::Sniper);
+        step(30);
+        const BallSprite* loaded = game().m_GunBalls[0];
+        ASSERT_TRUE(game().m_CanFire);
+        // The ball is straight above the cannon, and the road block between them.
+        const Vec2 target = ball(6)->getPosition();
+        tap(atBall ? target : Vec2{target.x, 0});
+        step();
+        EXPECT_EQ(chain(), hits ? "GRBYRYBRYo" : "GRBYRYGBRYo");
+        EXPECT_EQ(game().getFireType(), hits ? PaotaiFireType::Normal : PaotaiFireType::Sniper);
+        EXPECT_EQ(game().m_GunBalls[0], loaded);
+        EXPECT_TRUE(game().m_CanFire);
+        EXPECT_TRUE(game().m_ShotBalls.empty());
+    }
 }
