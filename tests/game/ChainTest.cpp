@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 #include "game/BallControl.h"
+#include "game/BallPath.h"
 #include "game/ItemControl.h"
 #include "game/LevelTest.h"
 #include "game/PlayerRecords.h"
@@ -477,4 +478,28 @@ TEST_F(ChainTest, ASpecialShotNeedsABallInItsLineOfFireAndCostsNeitherABallNorAR
         EXPECT_TRUE(game().m_CanFire);
         EXPECT_TRUE(game().m_ShotBalls.empty());
     }
+}
+
+TEST_F(ChainTest, AfterAMatchOnlyTheRearPartIsPushedAndTheFrontWaitsForIt) {
+    startWith("BGRRYGBo");
+    game().setNewPlayerGuide(false);
+    shoot('R', 2, false);
+    ASSERT_EQ(chain(), "BGYGBo");
+    step(60);
+    // The front part has coasted to a stop; the rear part comes on.
+    const float front = ball(0)->getPositionX();
+    const float rear = ball(2)->getPositionX();
+    step(30);
+    EXPECT_EQ(ball(0)->getPositionX(), front);
+    EXPECT_GT(ball(2)->getPositionX(), rear + 25);
+
+    step(4 * 60);
+    EXPECT_EQ(chain(), "BGYGBo");
+    for (int index = 0; index < 5; ++index) {
+        const float apart =
+            game().m_BallPath->calDistance(0, ball(index)->m_PointIndex, ball(index + 1)->m_PointIndex);
+        EXPECT_NEAR(apart, kBallSpacing, 5) << index;
+        EXPECT_EQ(ball(index)->getWhichduan(), ball(5)->getWhichduan()) << index;
+    }
+    EXPECT_EQ(ball(0)->getCurrentSpeed(), 66);
 }
