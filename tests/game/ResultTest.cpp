@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -465,4 +467,54 @@ TEST_F(ResultTest, WhenTheBossDiesTheChainsAndTheirShadowsFadeOutInASecond) {
     EXPECT_TRUE(std::ranges::all_of(faded, [](const Node* node) { return node->getOpacity() > 0; }));
     step(31);
     for (const Node* node : faded) EXPECT_EQ(node->getOpacity(), 0);
+}
+
+// However long a frame takes, the level moves on by a thirtieth of a second at most.
+TEST_F(ResultTest, ALongFrameAdvancesTheLevelByAThirtiethOfASecondOnly) {
+    startWith("RYGBo");
+    game().setNewPlayerGuide(false);
+    step(60);
+    Director& director = *Director::getInstance();
+    const auto advance = [&](float seconds) {
+        const float x = ball(0)->getPositionX();
+        const float time = game().getTimeLong();
+        director.step(seconds);
+        return std::pair{ball(0)->getPositionX() - x, game().getTimeLong() - time};
+    };
+    const auto [sixtieth, sixtiethTime] = advance(1.0f / 60);
+    const auto [long_, longTime] = advance(0.1f);
+    ASSERT_GT(sixtieth, 0);
+    EXPECT_NEAR(long_, 2 * sixtieth, 0.01f);
+    EXPECT_NEAR(sixtiethTime, 1.0f / 60, 1e-5f);
+    EXPECT_NEAR(longTime, 1.0f / 30, 1e-5f);
+}
+
+// A shot that has hit the chain glides into its place even while the level is paused.
+TEST_F(ResultTest, AShotThatHasHitGoesOnGlidingIntoItsPlaceDuringAPause) {
+    startWith("BRYRYRGYRo");
+    game().m_GunBalls[0]->changeFrameName(4);
+    tap(ball(6)->getPosition());
+    for (int frame = 0; frame < 40 && game().m_ShoveRecords.empty(); ++frame) step();
+    ASSERT_EQ(game().m_ShoveRecords.size(), 1u);
+    pressBack();
+    ASSERT_EQ(gameState, GameState::Paused);
+    step(40);
+    EXPECT_TRUE(game().m_ShoveRecords.empty());
+    EXPECT_THAT(chain(), testing::AnyOf("BRYRYRBGYRo", "BRYRYRGBYRo"));
+}
+
+// An epic level opens with its banner, under which the level has not begun: the state stays as it was and
+// back pauses nothing. Play starts with the route flash once the banner has gone, after about 1.9 s.
+TEST_F(ResultTest, AnEpicLevelBeginsOnlyAfterItsBanner) {
+    record().isEpic = 1;
+    gameState = GameState::Over;
+    Director::getInstance()->replaceScene(GameScene::createScene());
+    step(100);
+    EXPECT_NE(game().getChildByName("epicMarskLayer"), nullptr);
+    EXPECT_EQ(gameState, GameState::Over);
+    pressBack();
+    EXPECT_EQ(panelsOf<LayerPause>(), 0);
+    step(20);
+    EXPECT_EQ(game().getChildByName("epicMarskLayer"), nullptr);
+    EXPECT_EQ(gameState, GameState::RouteFlash);
 }

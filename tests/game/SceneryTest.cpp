@@ -46,6 +46,42 @@ TEST_F(SceneryTest, ABridgeCoverSinksUnderTheBallsAboutToReachItAndRisesOnceThey
     EXPECT_GT(resting, 0);
 }
 
+// Before play the route flashes from where the balls come in to the end of the path, two points a frame,
+// each at least two sevenths of a ball beyond the last; play begins the frame after it ends.
+TEST_F(SceneryTest, TheRouteFlashRunsAlongThePathTwoPointsAFrameAndThenPlayBegins) {
+    gameState = GameState::Over;
+    Director::getInstance()->replaceScene(GameScene::createScene());
+    step();
+    ASSERT_EQ(gameState, GameState::RouteFlash);
+    const Polyline& path = game().m_LinePoints[0];
+    Polyline flashes;
+    std::vector<Handle<Node>> seen;  // Held, so that no later flash can take the place of an earlier one.
+    while (gameState == GameState::RouteFlash && flashes.size() < path.size()) {
+        step();
+        int added = 0;
+        for (Node* child : game().getChildren()) {
+            if (child->getLocalZOrder() != z::kRouteFlash ||
+                std::ranges::count(seen, child, &Handle<Node>::get))
+                continue;
+            seen.emplace_back(child);
+            flashes.push_back(child->getPosition());
+            ++added;
+        }
+        EXPECT_EQ(added, 2) << flashes.size();
+    }
+    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_GT(flashes.size(), 2u);
+    // The lead-in's points are five apart.
+    EXPECT_EQ(flashes.front(), path[403]);
+    const float spacing = kBallSpacing / 3.5f;
+    // Measured straight across, which cuts the path's corners a little.
+    for (std::size_t flash = 1; flash < flashes.size(); ++flash) {
+        EXPECT_GT(flashes[flash].distance(flashes[flash - 1]), 0.85f * spacing) << flash;
+        EXPECT_LT(flashes[flash].distance(flashes[flash - 1]), spacing + 5) << flash;
+    }
+    EXPECT_LT(flashes.back().distance(path.back()), 2 * spacing + 5);
+}
+
 namespace {
 
 using LevelSceneryTest = FreshGameTest;
