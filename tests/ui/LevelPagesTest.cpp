@@ -42,10 +42,13 @@ TEST_F(LevelPagesTest, CardsShowTheStarsWonAndTakeNoTapUntilTheyHavePoppedIn) {
     for (const auto& [level, stars] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 0}}) {
         EXPECT_EQ(starsOnCard(level), stars) << level;
         EXPECT_FALSE(isLocked(level)) << level;
+        // Bright digits on a won level, dark ones on a level to be won.
+        EXPECT_EQ(numberOn(*card(level), stars > 0 ? "Gamedigit_yellow_" : "Gamedigit_yellowdark_"),
+                  std::to_string(level));
     }
     EXPECT_TRUE(isLocked(5));
     const Node* stars = need("LevelSelectLayer").getChildByName("totalStarPanel");
-    EXPECT_EQ(textOf(*stars->getChildren().back(), "gamedigit_score_"), "6") << "the chapter's, not all";
+    EXPECT_EQ(numberOn(*stars, "gamedigit_score_"), "6") << "the chapter's, not all";
     pressCard(4);
     Harness::waitForScene("GameScene");
     EXPECT_EQ(scene_num, 4);

@@ -108,14 +108,17 @@ TEST_F(ChapterMapTest, OpenChaptersCountTheirStarsOutOfThreeALevelAndBossChapter
         const Node* card = aboveChapter(shown.chapter, "chapter_totalstar_bg.png");
         ASSERT_EQ(card != nullptr, *shown.stars != '\0');
         if (card) {
-            EXPECT_EQ(textOf(*card->getChildren().at(0), "Gamedigit_smallwhite_"), shown.stars);
+            EXPECT_EQ(numberOn(*card, "Gamedigit_smallwhite_"), shown.stars);
         }
         EXPECT_EQ(aboveChapter(shown.chapter, "maps_bosstittle.png") != nullptr, shown.bossTitle);
     }
-    EXPECT_TRUE(chapterButton(3)) << "a boss chapter opens like any other";
+    for (const int open : {1, 2, 3}) {
+        EXPECT_EQ(numberOn(*chapterButton(open), "Gamedigit_yellow_"), std::to_string(open))
+            << "a boss chapter opens too";
+    }
     EXPECT_EQ(chapterButton(4), nullptr);
     const Node& total = need("totalStarPanel");
-    EXPECT_EQ(textOf(*total.getChildren().back(), "gamedigit_score_"), "30");
+    EXPECT_EQ(numberOn(total, "gamedigit_score_"), "30");
 }
 
 // The map opens with its last open chapter in the middle of the screen; it stays at its start while

@@ -123,6 +123,13 @@ void ScreenTest::openChapter(int chapter) {
     press(*button);
 }
 
+std::string ScreenTest::numberOn(const Node& node, const std::string& prefix) {
+    for (const Node* part : node.getChildren()) {
+        if (dynamic_cast<const KepLabel*>(part)) return textOf(*part, prefix);
+    }
+    return "";
+}
+
 Node* ScreenTest::card(int level) {
     return Harness::find(
         [&](const Node& node) { return node.getName() == "levelBtn" && node.getTag() == level; });

@@ -39,6 +39,8 @@ protected:
     static bool shows(const vorla::Node& node, const std::string& picture);
     /// What a digit label drawn from the glyphs of that prefix reads.
     static std::string textOf(const vorla::Node& label, const std::string& prefix);
+    /// What the first digit label on the node reads; empty when it has none.
+    static std::string numberOn(const vorla::Node& node, const std::string& prefix);
 
     /// The card of a level on the open level pages, or null.
     static vorla::Node* card(int level);

@@ -1,7 +1,6 @@
 #include "data/Data_PlayerInfo.h"
 #include "data/Level.h"
 #include "game/PlayerRecords.h"
-#include "shell/widgets/KepLabel.h"
 #include "ui/ScreenTest.h"
 
 using namespace vorla;
@@ -14,12 +13,8 @@ constexpr int kGatedLevel = 100;  ///< It asks for 142 stars.
 class UnlockTest : public ScreenTest {
 protected:
     static void pressUnlock() { press(*findButton("AllButton_unlock.png", "MapUnlockLayer")); }
-    /// What the number on a part of the open panel reads.
-    static std::string starsOnPanel(const std::string& part, const std::string& digits) {
-        for (const Node* child : need("MapUnlockLayer").getChildByName(part)->getChildren()) {
-            if (dynamic_cast<const KepLabel*>(child)) return textOf(*child, digits);
-        }
-        return "";
+    static const Node& partOfPanel(const std::string& name) {
+        return *need("MapUnlockLayer").getChildByName(name);
     }
 };
 
@@ -38,8 +33,9 @@ TEST_F(UnlockTest, AChapterOpensOnceThePlayerHasTheStarsItAsksFor) {
         openChapter(kGatedChapter);
         ASSERT_TRUE(Harness::find("MapUnlockLayer"));
         EXPECT_FALSE(Harness::find("LevelSelectLayer"));
-        EXPECT_EQ(starsOnPanel("Gamelevelunlock_bg", "Gamedigit_yellow_"), "20") << "the stars it asks for";
-        EXPECT_EQ(starsOnPanel("totalStarPanel", "gamedigit_score_"),
+        EXPECT_EQ(numberOn(partOfPanel("Gamelevelunlock_bg"), "Gamedigit_yellow_"), "20")
+            << "the stars it asks for";
+        EXPECT_EQ(numberOn(partOfPanel("totalStarPanel"), "gamedigit_score_"),
                   std::to_string(16 + gate.levelsWithTwoStars))
             << "the stars the player has";
 
