@@ -68,7 +68,8 @@ TEST_F(LevelPagesTest, CardsPastTheLastLevelAreBareAndStartNothing) {
     EXPECT_TRUE(isLocked(181));
 }
 
-// The pages' own back button closes them and brings back the map's header, and the map takes taps again.
+// The pages' own back button closes them and brings back the map's header, and the map takes taps again;
+// the back key leaves the map for the title, pages and all.
 TEST_F(LevelPagesTest, TheBackButtonClosesThePagesAndGivesTheMapBack) {
     enterMap();
     const Node& header = *UIMapScene::getInstance()->getChildByName("back_btn");
@@ -79,4 +80,6 @@ TEST_F(LevelPagesTest, TheBackButtonClosesThePagesAndGivesTheMapBack) {
     EXPECT_TRUE(header.isVisible());
     openChapter(1);
     EXPECT_TRUE(Harness::find("LevelSelectLayer"));
+    Harness::pressBack();
+    Harness::waitForScene("UIHomeScene");  // The back key belongs to the map.
 }

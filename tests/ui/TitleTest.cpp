@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/PageView.h"
 #include "ui/ScreenTest.h"
@@ -119,4 +120,15 @@ TEST_F(TitleTest, TheMusicAndSoundSwitchesActAtOnce) {
         EXPECT_EQ(heard, step.heard) << step.what;
     }
     audio::setDevice(nullptr);
+}
+
+TEST_F(TitleTest, TheOptionsShowTheDataVersionThatTheReportsCarry) {
+    press("btn_T_option");
+    const RecordingHost::Arguments page = host().callsOf("startPage").back();
+    const int version = std::get<int>(page.at(1));
+    EXPECT_GT(version, 0);
+    EXPECT_TRUE(Harness::find([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->getString() == "DataVer:" + std::to_string(version);
+    }));
 }
