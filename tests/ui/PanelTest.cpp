@@ -6,11 +6,15 @@
 #include "data/Data_Option.h"
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "game/ScoreControl.h"
 #include "game/UIGameLayer.h"
+#include "shell/SpriteFactory.h"
 #include "shell/widgets/KepLabel.h"
+#include "ui/LayerFailed.h"
 #include "ui/LayerWin.h"
 #include "ui/MsgDispatch.h"
 #include "ui/ScreenTest.h"
@@ -293,6 +297,38 @@ TEST_F(PanelTest, PanelsShowTheScoreBesideTheBestAndTheTotal) {
     // Combo, score, best, total.
     EXPECT_THAT(numbersOn("level_paused_bg.png"),
                 ElementsAre(std::to_string(ScoreControl::shared()->getCombo()), score(), "99999", "104999"));
+}
+
+// On a boss level the panels show the boss's pictures, and neither numbers nor stars.
+TEST_F(PanelTest, OnABossLevelThePanelsShowTheBossPicturesAndNoNumbers) {
+    struct Case {
+        const char* picture;  ///< The name of the panel's picture node.
+        const char* bossPicture;
+        std::function<Node*()> open;
+    };
+    const Case cases[] = {
+        {"level_paused_bg.png", "single/GameBattleScence_pause_bossbg.png",
+         [] { return openPause(), &need("UIDialogGamePause"); }},
+        // The boss holds its chain until it is first hit, so these open as the level's end would.
+        {"Gameresault_failed_bg.png", "single/GameBattleScence_failed_bossbg.png",
+         [] { return LayerFailed::create(0, 1000, 3); }},
+        {"Gameresault_win_bg", "single/GameBattleScence_winner_bossbg.png",
+         [] { return LayerWin::create(3, 1000, 3); }},
+    };
+    play(20);
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.picture);
+        Node* panel = shown.open();
+        if (!panel->getParent()) GameScene::shared()->m_GameLayer->addChild(panel, 200);
+        settle();
+        const auto& picture = dynamic_cast<const Sprite&>(need(shown.picture));
+        EXPECT_EQ(picture.getTexture(), TextureCache::getInstance()->findTexture(
+                                            Common::SpriteFactory::GenResName(shown.bossPicture)));
+        EXPECT_THAT(numbersOn(shown.picture), IsEmpty());
+        EXPECT_FALSE(picture.getChildByName("star_1"));
+        panel->removeFromParent();
+        Harness::step();
+    }
 }
 
 // One star fills the middle frame, two the middle and the right one, three all three.
