@@ -518,3 +518,37 @@ TEST_F(ResultTest, AnEpicLevelBeginsOnlyAfterItsBanner) {
     EXPECT_EQ(game().getChildByName("epicMarskLayer"), nullptr);
     EXPECT_EQ(gameState, GameState::RouteFlash);
 }
+
+// A level is lost when a front ball comes within 20 points of its path's end, and the chains then run on
+// until every last ball is within 10. A loss takes the thrusters off the chains; a revive offer keeps them.
+TEST_F(ResultTest, TheLevelIsLostTwentyPointsFromTheEndAndRunsOutToTenWithoutThrusters) {
+    const auto thrusters = [] {
+        return std::ranges::count_if(game().m_LineBalls[0],
+                                     [](const BallSprite* ball) { return ball->m_IsThruster; });
+    };
+    for (const int fromEnd : {21, 20}) {
+        startWith("RYGBo");
+        const int points = static_cast<int>(game().m_LinePoints[0].size());
+        holdFrontAt(points - fromEnd);
+        ASSERT_EQ(thrusters(), 1);
+        step();
+        EXPECT_EQ(gameState, fromEnd > 20 ? GameState::Playing : GameState::RunOut) << fromEnd;
+    }
+    EXPECT_EQ(thrusters(), 0);
+    const int points = static_cast<int>(game().m_LinePoints[0].size());
+    while (gameState == GameState::RunOut) {
+        ASSERT_LT(game().m_LineBalls[0].back()->m_PointIndex, points - 10);
+        step();
+    }
+    ASSERT_EQ(gameState, GameState::Over);
+    EXPECT_GE(game().m_LineBalls[0].back()->m_PointIndex, points - 10);
+
+    Host::install(std::make_unique<HostWithVideo>());
+    // The loss above was the first in a row.
+    for (int defeat = 2; defeat <= 3; ++defeat) {
+        startWith("RYGBo");
+        game().handleGameDefeat();
+    }
+    ASSERT_EQ(gameState, GameState::ReviveOffer);
+    EXPECT_EQ(thrusters(), 1);
+}

@@ -134,3 +134,27 @@ TEST_F(LevelSceneryTest, EachBackgroundHasItsCornerItsSidePiecesAndItsWeather) {
         EXPECT_EQ(particles[0]->getPosition(), weather);
     }
 }
+
+// Every coloured ball has its shadow a little lower and to the left; a ball that goes leaves none behind.
+TEST_F(SceneryTest, ShadowsFollowOnlyTheBallsThatAreThere) {
+    startWith("RYGBRYGBRYo");
+    const auto shadowsShown = [] {
+        int shown = 0;
+        for (const Node* child : game().getChildren()) {
+            if (child->getLocalZOrder() == z::kShadow && child->getPosition() != Vec2{-999, -999}) ++shown;
+        }
+        return shown;
+    };
+    step(12);
+    EXPECT_EQ(shadowsShown(), 10);
+    game().clearball(7, 9, 0, 0);
+    step(2);
+    EXPECT_EQ(shadowsShown(), 7);
+    for (const BallSprite* ball : game().m_LineBalls[0]) {
+        const bool shadowed = std::ranges::any_of(game().getChildren(), [&](const Node* child) {
+            return child->getLocalZOrder() == z::kShadow &&
+                   child->getPosition() == ball->getPosition() - Vec2{6, 6};
+        });
+        EXPECT_EQ(shadowed, !ball->m_IsThruster) << ball->getIndexPosInLine();
+    }
+}
