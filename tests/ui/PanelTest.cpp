@@ -8,6 +8,7 @@
 #include "data/Globals.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LoadingBar.h"
 #include "game/GameScene.h"
 #include "game/PlayerRecords.h"
 #include "game/ScoreControl.h"
@@ -153,11 +154,18 @@ TEST_F(PanelTest, TheThirdDefeatInARowOffersARevive) {
         loseUntil("UIDialogReverse");
         EXPECT_EQ(gameState, GameState::ReviveOffer);
         switch (offer.answer) {
-            case Answer::Wait:
-                settle(10);
+            case Answer::Wait: {
+                // Three seconds have passed since it dropped in, which took a quarter of one.
+                const auto& bar = dynamic_cast<const ui::LoadingBar&>(*Harness::find(
+                    [](Node& node) { return dynamic_cast<ui::LoadingBar*>(&node) != nullptr; }));
+                EXPECT_NEAR(bar.getPercent(), 72.5, 1);
+                settle(5);
+                EXPECT_NEAR(bar.getPercent(), 22.5, 1);
+                settle(5);
                 EXPECT_FALSE(Harness::find("UIDialogReverse")) << "the offer runs out in ten seconds";
                 loseUntil("UIDialogStageFailed");
                 break;
+            }
             case Answer::Back:
                 Harness::pressBack();
                 loseUntil("UIDialogStageFailed");
