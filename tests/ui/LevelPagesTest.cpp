@@ -1,7 +1,12 @@
+#include <algorithm>
+
+#include "data/Data_PlayerInfo.h"
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
+#include "data/Level.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/PlayerRecords.h"
+#include "shell/widgets/KepLabel.h"
 #include "ui/LevelSelectLayer.h"
 #include "ui/ScreenTest.h"
 #include "ui/UIMapScene.h"
@@ -82,4 +87,31 @@ TEST_F(LevelPagesTest, TheBackButtonClosesThePagesAndGivesTheMapBack) {
     EXPECT_TRUE(Harness::find("LevelSelectLayer"));
     Harness::pressBack();
     Harness::waitForScene("UIHomeScene");  // The back key belongs to the map.
+}
+
+// An epic level has a card of its own; a boss level's card shows no stars, whatever was won, and its number
+// in the middle.
+TEST_F(LevelPagesTest, EpicAndBossLevelsHaveCardsOfTheirOwn) {
+    winLevels(1, 20, 2);
+    playerRecord()->setUnlockItemOpen(Level::getInstance()->getChapterUnlockID(3));
+    enterMap();
+    struct Case {
+        int chapter, level;
+        const char* picture;
+        int stars;
+    };
+    for (const Case& shown : {Case{1, 7, "chapter_card.png", 2}, Case{1, 8, "Help_bg_epic.png", 2},
+                              Case{3, 20, "chapter_card_boss.png", 0}}) {
+        SCOPED_TRACE(shown.level);
+        openChapter(shown.chapter);
+        const Node& found = *card(shown.level);
+        EXPECT_TRUE(shows(found, shown.picture));
+        EXPECT_EQ(starsOnCard(shown.level), shown.stars);
+        const auto number = std::ranges::find_if(found.getChildren(), [](const Node* part) {
+            return dynamic_cast<const KepLabel*>(part) != nullptr;
+        });
+        ASSERT_NE(number, found.getChildren().end());
+        EXPECT_EQ((*number)->getPositionY() == found.getContentSize().height / 2, shown.stars == 0);
+        press(*findButton("AllButton_back.png", "LevelSelectLayer"));
+    }
 }
