@@ -7,7 +7,10 @@
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
 #include "engine/host/Host.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/ui/ImageView.h"
 #include "game/BossControl.h"
 #include "game/FreshGameTest.h"
 #include "game/LevelTest.h"
@@ -551,4 +554,67 @@ TEST_F(ResultTest, TheLevelIsLostTwentyPointsFromTheEndAndRunsOutToTenWithoutThr
     }
     ASSERT_EQ(gameState, GameState::ReviveOffer);
     EXPECT_EQ(thrusters(), 1);
+}
+
+namespace {
+
+using HudTest = FreshGameTest;
+
+}  // namespace
+
+// The bar fills towards the three-star score, with a mark at each star score; a score that reaches one lights
+// its mark, one a time.
+TEST_F(HudTest, TheBarFillsTowardsThreeStarsAndLightsTheMarkOfEachStarScoreReached) {
+    constexpr int kLevel = 2;
+    UIGameLayer& hud = *Harness::goToLevel(kLevel).m_GameLayer;
+    const auto* bar = dynamic_cast<const ProgressTimer*>(Harness::find([&](Node& node) {
+        for (const Node* up = &node; up; up = up->getParent()) {
+            if (up == &hud) return dynamic_cast<ProgressTimer*>(&node) != nullptr;
+        }
+        return false;
+    }));
+    ASSERT_NE(bar, nullptr);
+    const ArmsData& level = Level::swi[kLevel - 1];
+    const std::array scores{static_cast<int>(level.oneStarScore), static_cast<int>(level.twoStarScore),
+                            static_cast<int>(level.threeStarScore)};
+    SpriteFrame* lit = SpriteFrameCache::getInstance()->findSpriteFrame("Gameresault_chapter_star.png");
+    ASSERT_NE(lit, nullptr);
+    const auto marks = [&] {
+        std::vector<const ui::ImageView*> found;
+        for (const Node* child : bar->getChildren()) {
+            if (const auto* mark = dynamic_cast<const ui::ImageView*>(child)) found.push_back(mark);
+        }
+        std::ranges::sort(found, {}, [](const Node* mark) { return mark->getPositionX(); });
+        return found;
+    };
+    ASSERT_EQ(marks().size(), 3u);
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_NEAR(
+            marks()[star]->getPositionX(),
+            bar->getContentSize().width * static_cast<float>(scores[star]) / static_cast<float>(scores[2]),
+            0.01f);
+        EXPECT_NE(marks()[star]->getPicture(), lit);
+    }
+
+    const struct {
+        int add;
+        int stars;
+    } steps[] = {
+        {scores[0] - 1, 0},
+        {1, 1},
+        {scores[2] - scores[0], 2},  // Past two star scores at once: one star now,
+        {0, 3},                      // the next with the next points.
+    };
+    int score = 0;
+    for (const auto& [add, stars] : steps) {
+        score += add;
+        SCOPED_TRACE(score);
+        hud.AddScore(add);
+        EXPECT_EQ(hud.getCurrentStar(), stars);
+        EXPECT_NEAR(bar->getPercentage(), 100.0f * static_cast<float>(score) / static_cast<float>(scores[2]),
+                    0.01f);
+        ASSERT_EQ(marks().size(), 3u);
+        for (int star = 0; star < 3; ++star)
+            EXPECT_EQ(marks()[star]->getPicture() == lit, star < stars) << star;
+    }
 }
