@@ -503,3 +503,24 @@ TEST_F(ChainTest, AfterAMatchOnlyTheRearPartIsPushedAndTheFrontWaitsForIt) {
     }
     EXPECT_EQ(ball(0)->getCurrentSpeed(), 66);
 }
+
+TEST_F(ChainTest, ABallUnderABridgeCanBeNeitherHitNorAimedAt) {
+    constexpr const char* kChain = "RYGBRYGBRYo";
+    for (const bool bridge : {false, true}) {
+        SCOPED_TRACE(bridge ? "under a bridge" : "in the open");
+        // The cover spans x = 600 to 720 of the top row, where the eighth ball is.
+        writePath(bridge ? "600,100;720,100;2,0;680,400;1,0;" : kOneSpot);
+
+        startWith(kChain);
+        shoot('B', 7, true);
+        EXPECT_EQ(chain(), bridge ? kChain : "RYGBRYGBBRYo");
+        EXPECT_TRUE(game().m_ShotBalls.empty());
+
+        startWith(kChain);
+        setOff(BallItemType::Sniper);
+        step(30);
+        tap(ball(7)->getPosition());
+        step();
+        EXPECT_EQ(chain(), bridge ? kChain : "RYGBRYGRYo");
+    }
+}
