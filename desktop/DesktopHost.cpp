@@ -41,8 +41,10 @@ HostMethod DesktopHost::findStatic(const std::string& className, const std::stri
 }
 
 void DesktopHost::showMessageBox(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                             SDL_GL_GetCurrentWindow());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                                 SDL_GL_GetCurrentWindow()) != 0)
+        console::error("%s: %s (no message box can be shown: %s)", title.c_str(), message.c_str(),
+                       whyNoMessageBox().c_str());
 }
 
 HostValue DesktopHost::answer(const std::string& method, const std::string& signature) {

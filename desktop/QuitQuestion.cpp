@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Console.h"
+
 namespace desktop {
 namespace {
 
@@ -107,6 +109,11 @@ private:
 
 }  // namespace
 
+std::string whyNoMessageBox() {
+    return std::string(SDL_GetError()) +
+           "; on X, SDL's message boxes need the X server's core fonts, such as Debian's xfonts-base";
+}
+
 bool playerWantsToQuit(const char* title) {
     // A request that came just before is already among SDL's events.
     SDL_PumpEvents();
@@ -134,7 +141,15 @@ bool playerWantsToQuit(const char* title) {
         SDL_PushEvent(&event);
         return false;
     }
-    return shown && choice == kQuit;
+    if (!shown) {
+        // Without a box the back key would do nothing at all, and the progress is saved as it changes.
+        vorla::console::error(
+            "tavo: leaving without asking, since no message box can be shown (%s); the progress "
+            "is saved",
+            whyNoMessageBox().c_str());
+        return true;
+    }
+    return choice == kQuit;
 }
 
 }  // namespace desktop

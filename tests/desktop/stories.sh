@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Usage: stories.sh <tavo> <story> <close_window>, with DISPLAY set. The game's console log tells what a
-# player would see.
+# Usage: stories.sh <tavo> <story> <close_window> <message_box> <font path>, with DISPLAY set to an X
+# server whose core fonts are the font path's. The game's console log tells what a player would see.
 set -euo pipefail
 tavo=$1
 close_window=$3
+message_box=$4
+font_path=$5
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 export ALSOFT_DRIVERS=null
@@ -15,6 +17,13 @@ fail() {
     grep -v '^Load = ' "$folder/log" | tail -30
     exit 1
 }
+
+# X leaves out a font folder that it cannot read and starts all the same, which would change the story.
+touch "$folder/log"
+IFS=, read -ra font_folders <<<"$font_path"
+for font_folder in "${font_folders[@]}"; do
+    [[ $font_folder == built-ins || -r $font_folder/fonts.dir ]] || fail "no X fonts in $font_folder"
+done
 
 # await <text> [command...]: repeats the command until the log holds the text.
 await() {
@@ -30,7 +39,6 @@ await() {
 }
 
 start() {
-    touch "$folder/log"
     "$tavo" --verbose --size 1366x768 --save-dir "$folder/saves" 2>>"$folder/log" &
     game=$!
     await "host: hideFullAd"
@@ -55,9 +63,11 @@ await_exit() {
     wait "$game" || fail "exit status $? after $cause"
 }
 
+game_window() { xdotool search --pid "$game" | head -1; }
+
 # Closes the game's window as its close button would, and expects the game to end well.
 close() {
-    "$close_window" "$(xdotool search --pid "$game" | head -1)"
+    "$close_window" "$(game_window)"
     for _ in $(seq 50); do
         if ! kill -0 "$game" 2>/dev/null; then
             wait "$game" || fail "exit status $? after closing the window"
@@ -66,6 +76,30 @@ close() {
         sleep 0.2
     done
     fail "the window did not close"
+}
+
+# Waits for a message box over the game's window and keeps its id in $box. Its keys are what a story
+# presses, not a point on the screen: the fonts decide where its buttons are drawn.
+await_box() {
+    local window
+    window=$(game_window)
+    for _ in $(seq 100); do
+        if box=$("$message_box" "$window"); then return; fi
+        kill -0 "$game" 2>/dev/null || fail "the game ended instead of showing a message box"
+        sleep 0.3
+    done
+    fail "no message box was shown"
+}
+
+# Waits until the message box $box has gone.
+await_box_closed() {
+    local window
+    window=$(game_window)
+    for _ in $(seq 100); do
+        [ "$("$message_box" "$window")" = "$box" ] || return 0
+        sleep 0.3
+    done
+    fail "the message box stayed open"
 }
 
 # Taps along level 1's chain until a tap lands in the tutorial's hole, around a pair of one colour. A tap
@@ -127,22 +161,19 @@ first_level() {
     if grep -E "missing or damaged| error$|not fond" "$folder/log.before" "$folder/log"; then fail "complaints"; fi
 }
 
-# The back key on the title asks in a message box whether to leave; its buttons sit over the window's middle.
+# The back key on the title asks in a message box whether to leave. Escape stands for its "Keep
+# playing", and Return for its "Quit".
 quit() {
     start
     xdotool key Escape
-    await "host: openQuitAlert"
-    sleep 1
-    click 608 318 # Keep playing
-    sleep 1
-    kill -0 "$game" || fail "the game ended although the player stayed"
+    await_box
+    xdotool key --window "$box" Escape
+    await_box_closed
+    # The player stayed, and the back key asks again.
     xdotool key Escape
-    for _ in $(seq 100); do
-        [ "$(grep -c "host: openQuitAlert" "$folder/log")" -ge 2 ] && break
-        sleep 0.3
-    done
-    sleep 1
-    click 756 318 # Quit
+    await_box
+    [ "$(grep -c "host: openQuitAlert" "$folder/log")" -eq 2 ] || fail "the second back was not a question"
+    xdotool key --window "$box" Return
     await_exit "Quit" "the game kept running after Quit"
 }
 
@@ -151,8 +182,7 @@ quit() {
 stop_while_asking() {
     start
     xdotool key Escape
-    await "host: openQuitAlert"
-    sleep 1
+    await_box
     local asking
     asking=$(pgrep -P "$game") || fail "no quit question is open"
     cp "$folder/saves/UserDefault.json" "$folder/before.json"
@@ -166,6 +196,22 @@ stop_while_asking() {
     start
     stop
     if grep -q "cannot be read" "$folder/log"; then fail "the save was damaged"; fi
+}
+
+# With no message box to be had, as on an X server without core fonts, the rank board's note goes to the
+# console, and the back key on the title leaves the game at once, after one line that says why.
+without_box() {
+    start
+    await "startPage UIDialogGameOption" click 388 640
+    await "no rank board" click 905 385
+    grep "no rank board" "$folder/log" | grep -qF "No message system available" || fail "the note hides why"
+    xdotool key Escape
+    await "endPage UIDialogGameOption"
+    xdotool key Escape
+    await_exit "the back key" "the back key on the title did nothing"
+    local why
+    why=$(grep "leaving without asking" "$folder/log") || fail "the game left without a word"
+    [[ $why != *$'\n'* && $why == *"No message system available"* ]] || fail "it said: $why"
 }
 
 "$2"
