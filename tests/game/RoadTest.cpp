@@ -10,6 +10,7 @@
 #include "data/Level.h"
 #include "engine/io/FileUtils.h"
 #include "game/BallPath.h"
+#include "game/ShaderBase.h"
 #include "game/bglayer/BgLayer.h"
 #include "offscreen/OffscreenView.h"
 #include "support/EngineTest.h"
@@ -366,5 +367,34 @@ TEST_F(RoadPictureTest, ABossLevelHasTheBossPicturesAndOtherLevelsThoseOfTheirCh
         const Color3B road = at(28, 100);
         const Color3B(&colors)[2] = boss ? kBossRoad : kChapterRoad;
         EXPECT_TRUE(road == colors[0] || road == colors[1]);
+    }
+}
+
+namespace {
+
+using ShaderBaseTest = RoadPictureTest;
+
+}  // namespace
+
+TEST_F(ShaderBaseTest, AFragmentShaderFileBuildsAProgramAndAMissingOrBrokenOneNone) {
+    const struct {
+        const char* name;
+        const char* file;
+        std::string source;
+        bool builds;
+    } cases[] = {
+        {"a sound shader", "tint.fsh", "varying lowp vec4 v_color; void main() { gl_FragColor = v_color; }",
+         true},
+        {"a broken shader", "broken.fsh", "void main() { gl_FragColor = undeclared; }", false},
+        {"no file", "absent.fsh", "", false},
+    };
+    for (const auto& [name, file, source, builds] : cases) {
+        SCOPED_TRACE(name);
+        if (!source.empty()) {
+            ASSERT_TRUE(FileUtils::writeFile(m_Folder + file, source));
+        }
+        ShaderBase shader;
+        EXPECT_EQ(shader.initGLProgramState(file), builds);
+        EXPECT_EQ(shader.getProgram() != nullptr, builds);
     }
 }
