@@ -524,3 +524,23 @@ TEST_F(ChainTest, ABallUnderABridgeCanBeNeitherHitNorAimedAt) {
         EXPECT_EQ(chain(), bridge ? kChain : "RYGBRYGRYo");
     }
 }
+
+TEST_F(ChainTest, TheChainRushesInThenRollsOnAndCrawlsOnceItsFrontIsPastTheDangerStart) {
+    start();
+    const SpeedDownIndex marks = game().m_Level->m_SpeedDownIndex[0];
+    ASSERT_LT(marks.rushEndPoint, marks.dangerStartPoint);
+    // The front ball's way in some frames, in units a second, once it has come to a point.
+    const auto paceFrom = [](int point, int frames) {
+        while (game().m_LineBalls[0].empty() || ball(0)->m_PointIndex < point) {
+            if (gameState != GameState::Playing) return 0.0f;
+            step();
+        }
+        const int from = ball(0)->m_PointIndex;
+        step(frames);
+        return game().m_BallPath->calDistance(0, from, ball(0)->m_PointIndex) * 60 /
+               static_cast<float>(frames);
+    };
+    EXPECT_GT(paceFrom(450, 5), 600);
+    EXPECT_NEAR(paceFrom(marks.rushEndPoint + 50, 60), 66, 3);
+    EXPECT_NEAR(paceFrom(marks.dangerStartPoint + 20, 60), 17, 3);
+}
