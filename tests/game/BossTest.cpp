@@ -102,7 +102,15 @@ TEST_F(BossFireTest, TheFirstBossHoldsItsFireUntilItIsHitAndLaterBossesFireAtOnc
         Harness::step(Harness::kFramesPerSecond);
     }
     ASSERT_LT(boss.getBossHp(), full);
-    EXPECT_TRUE(isHitWithin(20));
+    ASSERT_TRUE(isHitWithin(20));
+    // A stunned cannon fires again only after a second.
+    const BallSprite* loaded = game().m_GunBalls[0];
+    int frames = 0;
+    for (; frames < 2 * Harness::kFramesPerSecond && game().m_GunBalls[0] == loaded; ++frames) {
+        Harness::tap(Harness::centerOf(*game().getPaotai()) + vorla::Vec2{0, -200});
+        Harness::step();
+    }
+    EXPECT_NEAR(frames, Harness::kFramesPerSecond, 2);
 
     markTipSeen("boss");
     play();
