@@ -6,7 +6,9 @@
 #include "data/Data_PlayerInfo.h"
 #include "data/Data_Stage.h"
 #include "data/Globals.h"
+#include "engine/core/Console.h"
 #include "engine/host/Host.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
@@ -617,4 +619,24 @@ TEST_F(HudTest, TheBarFillsTowardsThreeStarsAndLightsTheMarkOfEachStarScoreReach
         for (int star = 0; star < 3; ++star)
             EXPECT_EQ(marks()[star]->getPicture() == lit, star < stars) << star;
     }
+}
+
+// On two paths a path that has run dry does not hold the run-out back: the other's last ball decides.
+TEST_F(ResultTest, ARunOutOnTwoPathsWaitsOnlyForThePathsThatHaveBalls) {
+    std::string paths;
+    for (int x = 0; x < 1300; x += 4) paths += format("%d,100;", x);
+    paths += "\n";
+    for (int x = 0; x < 1300; x += 4) paths += format("%d,660;", x);
+    ASSERT_TRUE(FileUtils::writeFile(m_Folder + "shuang.txt", paths + "0,0;680,400;1,0;\n"));
+    record().pathName = "shuang";
+    start();
+    for (int frame = 0; frame < 600 && std::ranges::any_of(game().m_LineBalls, &BallList::empty); ++frame)
+        step();
+    ASSERT_FALSE(game().m_LineBalls[1].empty());
+    game().clearball(0, static_cast<int>(game().m_LineBalls[1].size()) - 1, 1, 0);
+    ASSERT_TRUE(game().m_LineBalls[1].empty());
+    game().handleGameDefeat();
+    ASSERT_EQ(gameState, GameState::RunOut);
+    ASSERT_TRUE(runUntil(GameState::Over));
+    EXPECT_GE(game().m_LineBalls[0].back()->m_PointIndex, std::ssize(game().m_LinePoints[0]) - 10);
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "common/VisibleRect.h"
+#include "engine/core/Console.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/FreshGameTest.h"
 #include "game/LevelTest.h"
@@ -46,40 +48,60 @@ TEST_F(SceneryTest, ABridgeCoverSinksUnderTheBallsAboutToReachItAndRisesOnceThey
     EXPECT_GT(resting, 0);
 }
 
-// Before play the route flashes from where the balls come in to the end of the path, two points a frame,
-// each at least two sevenths of a ball beyond the last; play begins the frame after it ends.
-TEST_F(SceneryTest, TheRouteFlashRunsAlongThePathTwoPointsAFrameAndThenPlayBegins) {
-    gameState = GameState::Over;
-    Director::getInstance()->replaceScene(GameScene::createScene());
-    step();
-    ASSERT_EQ(gameState, GameState::RouteFlash);
-    const Polyline& path = game().m_LinePoints[0];
-    Polyline flashes;
-    std::vector<Handle<Node>> seen;  // Held, so that no later flash can take the place of an earlier one.
-    while (gameState == GameState::RouteFlash && flashes.size() < path.size()) {
-        step();
-        int added = 0;
-        for (Node* child : game().getChildren()) {
-            if (child->getLocalZOrder() != z::kRouteFlash ||
-                std::ranges::count(seen, child, &Handle<Node>::get))
-                continue;
-            seen.emplace_back(child);
-            flashes.push_back(child->getPosition());
-            ++added;
+// Before play the route flashes along each path from where the balls come in to its end, two points a
+// frame, each at least two sevenths of a ball beyond the last; play begins the frame after both have ended.
+TEST_F(SceneryTest, TheRouteFlashRunsAlongEachPathTwoPointsAFrameAndThenPlayBegins) {
+    std::string longer;
+    for (int x = 0; x < 1300; x += 4) longer += format("%d,660;", x);
+    for (int y = 660; y > 300; y -= 4) longer += format("1300,%d;", y);
+    std::string shorter;
+    for (int x = 0; x < 1300; x += 4) shorter += format("%d,100;", x);
+    for (const bool twoPaths : {false, true}) {
+        SCOPED_TRACE(twoPaths ? "two paths" : "one path");
+        if (twoPaths) {
+            ASSERT_TRUE(FileUtils::writeFile(m_Folder + "shuang.txt",
+                                             shorter + "\n" + longer + "0,0;680,400;1,0;\n"));
+            record().pathName = "shuang";
         }
-        EXPECT_EQ(added, 2) << flashes.size();
+        gameState = GameState::Over;
+        Director::getInstance()->replaceScene(GameScene::createScene());
+        step();
+        ASSERT_EQ(gameState, GameState::RouteFlash);
+        const std::vector<Polyline>& paths = game().m_LinePoints;
+        ASSERT_EQ(paths.size(), twoPaths ? 2u : 1u);
+        std::vector<Polyline> flashes(paths.size());
+        std::vector<Handle<Node>> seen;  // Held, so that no later flash can take the place of an earlier one.
+        for (int frame = 0; frame < 1000 && gameState == GameState::RouteFlash; ++frame) {
+            step();
+            std::vector<int> added(paths.size());
+            for (Node* child : game().getChildren()) {
+                if (child->getLocalZOrder() != z::kRouteFlash ||
+                    std::ranges::count(seen, child, &Handle<Node>::get))
+                    continue;
+                seen.emplace_back(child);
+                for (std::size_t path = 0; path < paths.size(); ++path) {
+                    if (std::ranges::count(paths[path], child->getPosition()) == 0) continue;
+                    flashes[path].push_back(child->getPosition());
+                    ++added[path];
+                }
+            }
+            for (const int count : added) EXPECT_TRUE(count == 0 || count == 2) << frame;
+            EXPECT_GT(std::ranges::max(added), 0) << frame;
+        }
+        ASSERT_EQ(gameState, GameState::Playing);
+        const float spacing = kBallSpacing / 3.5f;
+        for (std::size_t path = 0; path < paths.size(); ++path) {
+            ASSERT_GT(flashes[path].size(), 2u);
+            // The lead-in's points are five apart.
+            EXPECT_EQ(flashes[path].front(), paths[path][403]);
+            // Measured straight across, which cuts the path's corners a little.
+            for (std::size_t flash = 1; flash < flashes[path].size(); ++flash) {
+                EXPECT_GT(flashes[path][flash].distance(flashes[path][flash - 1]), 0.85f * spacing) << flash;
+                EXPECT_LT(flashes[path][flash].distance(flashes[path][flash - 1]), spacing + 5) << flash;
+            }
+            EXPECT_LT(flashes[path].back().distance(paths[path].back()), 2 * spacing + 5);
+        }
     }
-    ASSERT_EQ(gameState, GameState::Playing);
-    ASSERT_GT(flashes.size(), 2u);
-    // The lead-in's points are five apart.
-    EXPECT_EQ(flashes.front(), path[403]);
-    const float spacing = kBallSpacing / 3.5f;
-    // Measured straight across, which cuts the path's corners a little.
-    for (std::size_t flash = 1; flash < flashes.size(); ++flash) {
-        EXPECT_GT(flashes[flash].distance(flashes[flash - 1]), 0.85f * spacing) << flash;
-        EXPECT_LT(flashes[flash].distance(flashes[flash - 1]), spacing + 5) << flash;
-    }
-    EXPECT_LT(flashes.back().distance(path.back()), 2 * spacing + 5);
 }
 
 namespace {
