@@ -544,3 +544,29 @@ TEST_F(ChainTest, TheChainRushesInThenRollsOnAndCrawlsOnceItsFrontIsPastTheDange
     EXPECT_NEAR(paceFrom(marks.rushEndPoint + 50, 60), 66, 3);
     EXPECT_NEAR(paceFrom(marks.dangerStartPoint + 20, 60), 17, 3);
 }
+
+TEST_F(ChainTest, ANewWaveEntersAtTheStartOnceTheLastOneIsItsGapAhead) {
+    record().waveCount = 2;
+    record().ballsPerWave = 4;
+    start();
+    constexpr int kStart = 400;
+    const float gap = game().m_Level->getMinDisBetweenBoci() + 50 * 5 + 10 * 50;
+    Handle<BallSprite> tail;
+    std::vector<float> tailWays;  // From the start, as each frame's emission saw it.
+    for (int frame = 0; frame < 60 * 60 && game().m_WaveIndex[0] < 2; ++frame) {
+        tailWays.push_back(tail ? game().m_BallPath->calDistance(0, kStart, tail->m_PointIndex) : 0);
+        step();
+        BallSprite* last = game().m_LineBalls[0].back();
+        if (last == tail.get()) continue;
+        if (tail && last->m_Wave != tail->m_Wave) {
+            ASSERT_TRUE(tail->m_IsThruster);
+            EXPECT_EQ(last->m_PointIndex, kStart);
+            // The thruster ahead has just come to the gap.
+            ASSERT_GE(tailWays.size(), 2u);
+            EXPECT_GE(tailWays.back(), gap);
+            EXPECT_LT(tailWays[tailWays.size() - 2], gap);
+        }
+        tail = last;
+    }
+    EXPECT_EQ(game().m_WaveIndex[0], 2);
+}
