@@ -111,13 +111,40 @@ tap_tutorial_hole() {
         x=${point%%.*} y=${point#*,} && y=${y%%.*}
         ((x > 10 && x < 1356 && y > 10 && y < 758)) || continue
         click "$x" "$y"
-        sleep 0.2
+        sleep 0.2 # Only the pace of the taps: a late answer to one is still waited for below.
         if grep -qF "endPage UIGameLayerGuide" "$folder/log"; then return; fi
     done
-    fail "no tap reached the tutorial's hole"
+    await "endPage UIGameLayerGuide"
 }
 
 score_box() { import -window root -crop 230x44+275+16 "$folder/score-$1.png"; }
+
+# The count of pixels in which the score box's shots A and B differ.
+score_change() { compare -metric AE "$folder/score-$1.png" "$folder/score-$2.png" null: 2>&1 || true; }
+
+# Keeps the score box as the shot "before" once two shots in a row agree.
+settled_score_box() {
+    score_box before
+    for _ in $(seq 100); do
+        sleep 0.1
+        score_box now
+        (($(score_change before now) == 0)) && return
+        mv "$folder/score-now.png" "$folder/score-before.png"
+    done
+    fail "the score box never settled"
+}
+
+# Waits for the score box to differ from the shot "before" in more than a few pixels.
+await_score_change() {
+    local changed
+    for _ in $(seq 100); do
+        score_box after
+        changed=$(score_change before after)
+        ((changed > 100)) && return
+        sleep 0.3
+    done
+    fail "the score did not change ($changed pixels)"
+}
 
 # refused <text> <command...>: the command fails with one line, which holds the text.
 refused() {
@@ -147,14 +174,10 @@ first_level() {
     await "levelBtn" click 330 280
     await "host: startLevel 1 "
     await "host: startPage UIGameLayerGuide"
-    sleep 1
-    score_box before
+    settled_score_box
     tap_tutorial_hole
-    sleep 2
-    score_box after
     # The shot completes the pair, and the score changes.
-    changed=$(compare -metric AE "$folder/score-before.png" "$folder/score-after.png" null: 2>&1 || true)
-    ((changed > 100)) || fail "the score did not change ($changed pixels)"
+    await_score_change
     cp "$folder/log" "$folder/log.before" && : >"$folder/log"
     await "host: canPlayNativeAd" xdotool key Escape  # The pause panel asks this as it opens.
     close
