@@ -30,10 +30,12 @@ private:
 
 /// Blocks until the condition holds, without stepping frames. False if it never does.
 bool waitFor(const std::function<bool()>& condition) {
-    constexpr int kPatience = 10000;  // Waits of a millisecond: far more than loopback needs.
-    for (int wait = 0; wait < kPatience && !condition(); ++wait)
+    const auto deadline = std::chrono::steady_clock::now() + kNetworkPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return condition();
+    }
+    return true;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "LoopbackServer.h"
 #include "support/PackageTest.h"
 
+/// How long a wait for the network lasts at most. It is only there to end a test that hangs: a busy machine
+/// may need far more than loopback does.
+inline constexpr std::chrono::seconds kNetworkPatience{60};
+
 /// A package test with a server on the loopback address, and every console line kept.
 class NetworkTest : public PackageTest {
 protected:
@@ -27,13 +31,13 @@ protected:
 
     /// Steps frames until the condition holds, while transfers run in the background. False if it never does.
     static bool stepUntil(const std::function<bool()>& condition) {
-        constexpr int kPatience = 3000;  // Frames of a few milliseconds: far more than loopback needs.
-        for (int frame = 0; frame < kPatience; ++frame) {
-            if (condition()) return true;
+        const auto deadline = std::chrono::steady_clock::now() + kNetworkPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
-        return condition();
+        return true;
     }
 
     std::vector<std::string> log() {
