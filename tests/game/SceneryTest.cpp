@@ -180,3 +180,31 @@ TEST_F(SceneryTest, ShadowsFollowOnlyTheBallsThatAreThere) {
         EXPECT_EQ(shadowed, !ball->m_IsThruster) << ball->getIndexPosInLine();
     }
 }
+
+// Up to four spots each have a base and the cannon stands on the first; five or more make a rail, with the
+// cannon in the middle of it and no bases.
+TEST_F(SceneryTest, FewSpotsHaveBasesAndManyMakeARailWithTheCannonInItsMiddle) {
+    for (const char* trailer :
+         {"900,400;300,400;700,400;500,400;4,0;", "1100,400;300,400;500,400;700,400;900,400;5,0;"}) {
+        SCOPED_TRACE(trailer);
+        writePath(trailer);
+        start();
+        const std::vector<Vec2>& spots = game().m_CannonSpots;
+        const bool rail = spots.size() >= 5;
+        const Vec2 cannon = rail ? (spots.front() + spots.back()) / 2 : spots.front();
+        std::vector<Vec2> bases;
+        int rails = 0;
+        for (const Node* child : game().getChildren()) {
+            if (child->getLocalZOrder() == z::kCannon && child != game().getPaotai())
+                bases.push_back(child->getPosition());
+            if (child->getLocalZOrder() == z::kRail) {
+                ++rails;
+                EXPECT_EQ(child->getPosition(), cannon);
+            }
+        }
+        std::ranges::sort(bases, {}, &Vec2::x);
+        EXPECT_EQ(bases, rail ? std::vector<Vec2>{} : spots);
+        EXPECT_EQ(rails, rail ? 1 : 0);
+        EXPECT_EQ(game().getPaotai()->getPosition(), cannon);
+    }
+}
