@@ -68,14 +68,7 @@ game_window() { xdotool search --pid "$game" | head -1; }
 # Closes the game's window as its close button would, and expects the game to end well.
 close() {
     "$close_window" "$(game_window)"
-    for _ in $(seq 50); do
-        if ! kill -0 "$game" 2>/dev/null; then
-            wait "$game" || fail "exit status $? after closing the window"
-            return
-        fi
-        sleep 0.2
-    done
-    fail "the window did not close"
+    await_exit "closing the window" "the window did not close"
 }
 
 # Waits for a message box over the game's window and keeps its id in $box. Its keys are what a story
